@@ -1,0 +1,75 @@
+#include "console/text_routines.h"
+
+#include <cmath>
+
+#include "console/number_text.h"
+
+namespace brantwood {
+namespace {
+
+constexpr int narrow_width = 60;
+constexpr int seconds_per_minute = 60;
+
+int centred_column(int width, std::string_view text) {
+  // Rounded toward minus infinity: a text wider than the width starts further left.
+  return static_cast<int>(
+      std::floor((width - static_cast<double>(text.size())) / 2.0));
+}
+
+int seconds_field(Console& console) {
+  const std::string time = console.time_of_day();
+  return std::stoi(time.substr(time.size() - 2));
+}
+
+}  // namespace
+
+void print_centered_60(Console& console, int row, std::string_view text) {
+  console.place_cursor(row, centred_column(narrow_width, text));
+  console.write_text(text);
+}
+
+void print_centered(Console& console, int row, std::string_view text) {
+  console.place_cursor(row, centred_column(screen_columns, text));
+  console.write_text(text);
+}
+
+void clear_row_centered(Console& console, int row, int foreground, int background,
+                        std::string_view text) {
+  console.set_colors(foreground, background);
+  console.place_cursor(row, 1);
+  console.write_text(blank_line);
+  print_centered(console, row, text);
+}
+
+void lprint_centered(Printer& printer, std::string_view text) {
+  printer.go_to_column(centred_column(screen_columns, text));
+  printer.write_text(text, true);
+}
+
+void wait_seconds(Console& console, double seconds) {
+  const int start = seconds_field(console);
+  const int target =
+      ((static_cast<int>(round_half_even(start + seconds)) - start) % seconds_per_minute +
+       seconds_per_minute) %
+      seconds_per_minute;
+  while ((seconds_field(console) - start + seconds_per_minute) % seconds_per_minute < target) {
+    console.pause_briefly();
+  }
+}
+
+void send_screen_command(Console& console, std::string_view text) {
+  for (const char character : text) {
+    console.write_video_char(character);
+  }
+}
+
+std::string trim_blanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace brantwood
