@@ -1,0 +1,122 @@
+#include "shell/config_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/program_error.h"
+
+namespace brantwood {
+namespace {
+
+[[noreturn]] void fail_with_errno(const std::filesystem::path& file, const char* what) {
+  const int error_number = errno;
+  throw ProgramError(error_code_for_errno(error_number),
+                     std::string(what) + " " + file.string());
+}
+
+std::string first_line(const std::string& content) {
+  return content.substr(0, content.find_first_of("\r\n"));
+}
+
+std::string first_item(const std::string& line) {
+  const auto start = line.find_first_not_of(' ');
+  if (start == std::string::npos) {
+    return {};
+  }
+  if (line[start] == '"') {
+    const auto close = line.find('"', start + 1);
+    return line.substr(start + 1, close == std::string::npos ? std::string::npos
+                                                              : close - start - 1);
+  }
+  std::string item = line.substr(start, line.find(',', start) - start);
+  // Trailing blanks are not part of an unquoted item.
+  item.erase(item.find_last_not_of(' ') + 1);
+  return item;
+}
+
+// Writes all of the text to the descriptor, or throws.
+void write_all(int descriptor, const std::string& text, const std::filesystem::path& file) {
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
+    if (count < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      fail_with_errno(file, "cannot write");
+    }
+    written += static_cast<std::size_t>(count);
+  }
+}
+
+// The permissions an ordinary new file gets under the current umask.
+mode_t ordinary_file_mode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+}  // namespace
+
+std::string read_config_item(const std::filesystem::path& file) {
+  const int descriptor = ::open(file.c_str(), O_RDONLY);
+  if (descriptor < 0) {
+    fail_with_errno(file, "cannot open");
+  }
+  std::string content;
+  char buffer[512];
+  for (;;) {
+    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (count < 0) {
+      const int error_number = errno;
+      ::close(descriptor);
+      errno = error_number;
+      fail_with_errno(file, "cannot read");
+    }
+    if (count == 0) {
+      break;
+    }
+    content.append(buffer, static_cast<std::size_t>(count));
+  }
+  ::close(descriptor);
+  if (content.empty()) {
+    throw ProgramError(error_code::input_past_end, "nothing to read in " + file.string());
+  }
+  return first_item(first_line(content));
+}
+
+void write_config_letter(const std::filesystem::path& file, char letter) {
+  std::string temporary = file.string() + ".XXXXXX";
+  const int descriptor = ::mkstemp(temporary.data());
+  if (descriptor < 0) {
+    fail_with_errno(file, "cannot create");
+  }
+  try {
+    write_all(descriptor, std::string{letter} + "\r\n", file);
+    if (::fchmod(descriptor, ordinary_file_mode()) != 0 || ::fsync(descriptor) != 0) {
+      fail_with_errno(file, "cannot write");
+    }
+  } catch (...) {
+    ::close(descriptor);
+    ::unlink(temporary.c_str());
+    throw;
+  }
+  if (::close(descriptor) != 0) {
+    ::unlink(temporary.c_str());
+    fail_with_errno(file, "cannot write");
+  }
+  if (::rename(temporary.c_str(), file.c_str()) != 0) {
+    const int error_number = errno;
+    ::unlink(temporary.c_str());
+    errno = error_number;
+    fail_with_errno(file, "cannot replace");
+  }
+}
+
+}  // namespace brantwood

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+
+#include "console/console.h"
+#include "console/printer.h"
+#include "shell/display_settings.h"
+
+namespace brantwood {
+
+// Where control goes when an activity ends.
+enum class Next {
+  main_loop_top,  // back to the menu
+  end_program,    // the user confirmed quitting
+};
+
+// The whole state of one run of the program. Each routine takes the parts it reads and
+// writes; nothing lives in globals.
+struct Program {
+  Program(Console& console, Printer& printer, std::filesystem::path directory)
+      : console(console), printer(printer), directory(std::move(directory)) {}
+
+  Console& console;
+  Printer& printer;
+  std::filesystem::path directory;  // where cap.cfg is kept: the current directory
+
+  DisplaySettings display;
+  int menu_choice = 1;
+};
+
+// Runs start-up and the main loop until the user quits or an error ends the run.
+struct ProgramEnd;
+ProgramEnd run_program(Program& program);
+
+}  // namespace brantwood
