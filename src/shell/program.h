@@ -4,6 +4,8 @@
 
 #include "console/console.h"
 #include "console/printer.h"
+#include "handicap/horse_entry.h"
+#include "handicap/rating.h"
 #include "shell/display_settings.h"
 
 namespace brantwood {
@@ -26,6 +28,12 @@ struct Program {
 
   DisplaySettings display;
   int menu_choice = 1;
+
+  // The handicapping cycle: the horse being rated, its ratings, and the entry form chosen
+  // for it (1 on a colour display, 2 on a monochrome one).
+  HorseEntry horse;
+  RatingValues ratings;
+  int form_screen = 2;
 };
 
 // Runs start-up and the main loop until the user quits or an error ends the run.
