@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "forms/field_table.h"
+#include "forms/field_texts.h"
+
+namespace brantwood {
+
+// The text as the field shows it: exactly as long as the field. A number is right-aligned
+// on the units position with the picture's decimals; a text is cut or blank-filled, with
+// the leftmost literal_count literals of the picture put in place.
+std::string normalise_field_text(const FieldDefinition& field, std::string_view text);
+
+// Writes field_text[field] at the field's place in the field's colours, cursor hidden.
+void draw_field(Console& console, const FieldTable& table, const FieldTexts& field_text,
+                int field);
+
+// Normalises and draws fields 1 to field_count.
+void format_fields(Console& console, const FieldTable& table, FieldTexts& field_text);
+
+}  // namespace brantwood

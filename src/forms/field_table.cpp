@@ -1,0 +1,71 @@
+#include "forms/field_table.h"
+
+#include <string>
+
+#include "console/program_error.h"
+#include "forms/field_record_reader.h"
+
+namespace brantwood {
+namespace {
+
+std::size_t table_index(int field) {
+  if (field < 1 || field > field_capacity) {
+    throw ProgramError(error_code::internal_error,
+                       "Field number " + std::to_string(field) + " is outside the field table");
+  }
+  return static_cast<std::size_t>(field - 1);
+}
+
+}  // namespace
+
+bool is_editable_picture_char(char picture_char) {
+  switch (picture_char) {
+    case 'U':
+    case 'L':
+    case 'X':
+    case '#':
+    case '8':
+    case '9':
+      return true;
+    default:
+      return false;
+  }
+}
+
+char FieldDefinition::picture_at(int position) const {
+  if (position < 1 || position > static_cast<int>(picture.size())) {
+    return ' ';  // outside the picture nothing is editable
+  }
+  return picture[static_cast<std::size_t>(position - 1)];
+}
+
+bool FieldDefinition::is_editable(int position) const {
+  return is_editable_picture_char(picture_at(position));
+}
+
+int FieldDefinition::point_pos() const {
+  const auto point = picture.find('.');
+  return point == std::string::npos ? length + 1 : static_cast<int>(point) + 1;
+}
+
+FieldDefinition& FieldTable::operator[](int field) { return fields[table_index(field)]; }
+
+const FieldDefinition& FieldTable::operator[](int field) const {
+  return fields[table_index(field)];
+}
+
+void load_field_table(FieldTable& table, std::string_view block, int field_count) {
+  const std::vector<FieldDefinition> records = read_field_records(block);
+  if (field_count < 0 || field_count > static_cast<int>(records.size())) {
+    throw ProgramError(error_code::internal_error,
+                       "The screen has " + std::to_string(field_count) +
+                           " fields but its block holds " + std::to_string(records.size()) +
+                           " field definition records");
+  }
+  for (int field = 1; field <= field_count; ++field) {
+    table[field] = records[static_cast<std::size_t>(field - 1)];
+  }
+  table.field_count = field_count;
+}
+
+}  // namespace brantwood

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "forms/field_texts.h"
+
+namespace brantwood {
+
+// One input field of a form: where it sits, how long it is, what may be typed into it and
+// the limits its value is checked against.
+struct FieldDefinition {
+  int row = 1;
+  int column = 1;
+  int length = 0;
+  std::string field_type;  // "N", "C", "D", "M" or "Y"
+  std::string picture;     // one edit-mask character per position
+  float minimum = 0;
+  float maximum = 0;
+  int field_fg = 0;
+  int field_bg = 0;
+  int literal_count = 0;
+
+  // True for a number field, which the editor treats like a calculator display.
+  bool is_number() const { return field_type == "N"; }
+  // The picture character at position 1 to length.
+  char picture_at(int position) const;
+  // True when the picture lets the user type at that position.
+  bool is_editable(int position) const;
+  // The position of the first "." in the picture, or length + 1 when there is none.
+  int point_pos() const;
+};
+
+// True for the picture characters that mark a position the user types into.
+bool is_editable_picture_char(char picture_char);
+
+// The field definitions of the screen on display; entries 1 to field_count are in use.
+struct FieldTable {
+  std::array<FieldDefinition, field_capacity> fields;
+  int field_count = 0;
+  std::string exit_keys;  // each character ends the form loop
+
+  // Field 1 to field_capacity; any other number throws ProgramError (internal error).
+  FieldDefinition& operator[](int field);
+  const FieldDefinition& operator[](int field) const;
+};
+
+// Reads field_count records from the block into entries 1 to field_count. A block that
+// holds more records than a table can, fewer than field_count, or a malformed record
+// throws ProgramError (internal error).
+void load_field_table(FieldTable& table, std::string_view block, int field_count);
+
+}  // namespace brantwood
