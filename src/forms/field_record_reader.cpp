@@ -24,22 +24,39 @@ std::string_view trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-// Splits a record at its commas; a comma between double quotes belongs to the item, and
-// the quotes themselves are dropped.
+// Splits a record at its commas. A quoted item is what stands between its quotes (commas
+// and blanks included); an unquoted item loses its surrounding blanks.
 std::vector<std::string> split_items(std::string_view record) {
+  enum class Part { before_quote, quoted, after_quote };
   std::vector<std::string> items(1);
-  bool quoted = false;
+  Part part = Part::before_quote;
   for (const char character : record) {
-    if (character == '"') {
-      quoted = !quoted;
-    } else if (character == ',' && !quoted) {
+    if (part == Part::quoted) {
+      if (character == '"') {
+        part = Part::after_quote;
+      } else {
+        items.back().push_back(character);
+      }
+    } else if (character == ',') {
+      items.back() = part == Part::before_quote ? std::string(trim(items.back())) : items.back();
       items.emplace_back();
+      part = Part::before_quote;
+    } else if (part == Part::after_quote) {
+      if (character != ' ') {
+        refuse(record, "text follows a closing quote");
+      }
+    } else if (character == '"' && trim(items.back()).empty()) {
+      items.back().clear();
+      part = Part::quoted;
     } else {
       items.back().push_back(character);
     }
   }
-  if (quoted) {
+  if (part == Part::quoted) {
     refuse(record, "a quote is not closed");
+  }
+  if (part == Part::before_quote) {
+    items.back() = std::string(trim(items.back()));
   }
   return items;
 }
@@ -85,7 +102,7 @@ FieldDefinition read_record(std::string_view record) {
   field.column = read_number<int>(record, items[0], "the column");
   field.row = read_number<int>(record, items[1], "the row");
   field.length = read_number<int>(record, items[2], "the length");
-  field.field_type = std::string(trim(items[3]));
+  field.field_type = items[3];
   field.picture = items[4];
   field.minimum = read_number<float>(record, items[5], "the minimum");
   field.maximum = read_number<float>(record, items[6], "the maximum");
