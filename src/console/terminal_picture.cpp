@@ -21,7 +21,8 @@ constexpr std::array<char32_t, first_printable> control_symbols = {
 constexpr char32_t house_symbol = U'\u2302';  // the PC's symbol for 0x7F
 
 // ASCII stand-ins for the same symbols: arrows and triangles keep their direction.
-constexpr std::string_view control_stand_ins = " ooooooo*o*oo**o><|!PS-|^v><L-^v";
+constexpr std::string_view control_stand_ins = " oo******oooo***><|!PS-|^v><L-^v";
+static_assert(control_stand_ins.size() == control_symbols.size());
 constexpr char house_stand_in = '^';
 
 constexpr char32_t one_byte_limit = 0x80;
