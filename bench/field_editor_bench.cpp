@@ -16,18 +16,36 @@ using namespace testing;
 
 constexpr int sessions_per_batch = 20;
 
-const std::vector<std::string> horse_texts = {"",     " 1",     " 1", " 0", " 0", "00:0",
-                                              "0:00:0", "",      "N",  " 1", " 100", " 100",
-                                              "N",    "N",      " 1", "N",  ""};
+const std::vector<std::string> horse_texts = {"",       " 1", " 1", " 0", " 0",   "00:0",
+                                              "0:00:0", "",   "N",  " 1", " 100", " 100",
+                                              "N",      "N",  " 1", "N",  ""};
 
 // One horse typed into the horse form, from field 1 round to field 1 again, with a few
 // corrections on the way.
 std::vector<Key> one_horse() {
-  return keys({typed("seabiscuit"), {home, right, del, insert, end, left, enter},
-               typed("6"), {enter}, typed("7"), {enter}, typed("95"), {enter},
-               typed("18"), {enter}, typed("4721"), typed("1122"), typed("m"), typed("y"),
-               typed("3"), {left, right, enter}, typed("120"), typed("118"), typed("yn"),
-               typed("4"), {enter}, typed("n"), typed("u")});
+  return keys({typed("seabiscuit"),
+               {home, right, del, insert, end, left, enter},
+               typed("6"),
+               {enter},
+               typed("7"),
+               {enter},
+               typed("95"),
+               {enter},
+               typed("18"),
+               {enter},
+               typed("4721"),
+               typed("1122"),
+               typed("m"),
+               typed("y"),
+               typed("3"),
+               {left, right, enter},
+               typed("120"),
+               typed("118"),
+               typed("yn"),
+               typed("4"),
+               {enter},
+               typed("n"),
+               typed("u")});
 }
 
 // Runs the editor field after field until the keys run out.
@@ -64,9 +82,9 @@ BENCHMARK(BM_EditorTypingHorses);
 void BM_EditorRandomKeys(benchmark::State& state) {
   FormSession session(horse_form_block, horse_texts);
   std::mt19937 random(7);
-  const std::vector<Key> pool = keys({{up, down, left, right, home, end, insert, del, enter,
-                                       backspace},
-                                      typed("0123456789012345678901234567890 -.yYnNmMuUx")});
+  const std::vector<Key> pool =
+      keys({{up, down, left, right, home, end, insert, del, enter, backspace},
+            typed("0123456789012345678901234567890 -.yYnNmMuUx")});
   std::vector<Key> batch;
   constexpr int batch_size = 2000;
   for (int i = 0; i < batch_size; ++i) {

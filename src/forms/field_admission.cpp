@@ -44,13 +44,11 @@ Admission numeric_rule(const FieldDefinition& field, std::string_view text, int 
 }
 
 Admission digit_or_blank(char character) {
-  return is_digit(character) || character == ' '
-             ? admit(character)
-             : reject(admission_message::numeric_or_blank);
+  return is_digit(character) || character == ' ' ? admit(character)
+                                                 : reject(admission_message::numeric_or_blank);
 }
 
-Admission one_of_two_letters(char character, char first, char second,
-                             std::string_view message) {
+Admission one_of_two_letters(char character, char first, char second, std::string_view message) {
   const char upper = to_upper(character);
   return upper == first || upper == second ? admit(upper) : reject(message);
 }

@@ -23,7 +23,7 @@ inline constexpr std::string_view yes_or_no =
 // rejected with the message that says why.
 struct Admission {
   bool admitted = false;
-  char character = '\0';  // the character to put in, when admitted
+  char character = '\0';     // the character to put in, when admitted
   std::string_view message;  // the field message, when rejected
 };
 

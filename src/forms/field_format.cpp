@@ -7,9 +7,13 @@
 namespace brantwood {
 namespace {
 
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(std::max(count, 0)), ' '); }
+std::string blanks(int count) {
+  return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
+}
 
-std::string zeros(int count) { return std::string(static_cast<std::size_t>(std::max(count, 0)), '0'); }
+std::string zeros(int count) {
+  return std::string(static_cast<std::size_t>(std::max(count, 0)), '0');
+}
 
 std::string first_chars(std::string text, int count) {
   text.resize(static_cast<std::size_t>(std::max(count, 0)), ' ');

@@ -15,8 +15,7 @@ namespace brantwood {
 std::string normalise_field_text(const FieldDefinition& field, std::string_view text);
 
 // Writes field_text[field] at the field's place in the field's colours, cursor hidden.
-void draw_field(Console& console, const FieldTable& table, const FieldTexts& field_text,
-                int field);
+void draw_field(Console& console, const FieldTable& table, const FieldTexts& field_text, int field);
 
 // Normalises and draws fields 1 to field_count.
 void format_fields(Console& console, const FieldTable& table, FieldTexts& field_text);

@@ -125,9 +125,9 @@ std::vector<FieldDefinition> read_field_records(std::string_view block) {
       continue;
     }
     if (records.size() == static_cast<std::size_t>(field_capacity)) {
-      throw ProgramError(error_code::internal_error,
-                         "A field definition block holds more than " +
-                             std::to_string(field_capacity) + " records");
+      throw ProgramError(error_code::internal_error, "A field definition block holds more than " +
+                                                         std::to_string(field_capacity) +
+                                                         " records");
     }
     records.push_back(read_record(trim(line)));
   }

@@ -57,10 +57,10 @@ const FieldDefinition& FieldTable::operator[](int field) const {
 void load_field_table(FieldTable& table, std::string_view block, int field_count) {
   const std::vector<FieldDefinition> records = read_field_records(block);
   if (field_count < 0 || field_count > static_cast<int>(records.size())) {
-    throw ProgramError(error_code::internal_error,
-                       "The screen has " + std::to_string(field_count) +
-                           " fields but its block holds " + std::to_string(records.size()) +
-                           " field definition records");
+    throw ProgramError(error_code::internal_error, "The screen has " + std::to_string(field_count) +
+                                                       " fields but its block holds " +
+                                                       std::to_string(records.size()) +
+                                                       " field definition records");
   }
   for (int field = 1; field <= field_count; ++field) {
     table[field] = records[static_cast<std::size_t>(field - 1)];

@@ -8,8 +8,8 @@ std::string part(std::string_view text, int first, int last) {
   if (last < first || first < 1 || first > static_cast<int>(text.size())) {
     return {};
   }
-  return std::string(text.substr(static_cast<std::size_t>(first - 1),
-                                 static_cast<std::size_t>(last - first + 1)));
+  return std::string(
+      text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
 }
 
 int length_of(std::string_view text) { return static_cast<int>(text.size()); }

@@ -67,7 +67,8 @@ CheckFailure check_date(const FieldDefinition& field, std::string_view stored) {
 }
 
 int message_column(std::string_view text) {
-  const double centred = round_half_even((screen_columns + 1 - static_cast<double>(text.size())) / 2);
+  const double centred =
+      round_half_even((screen_columns + 1 - static_cast<double>(text.size())) / 2);
   return std::max(1, static_cast<int>(centred));
 }
 
@@ -113,7 +114,8 @@ void show_field_message(Console& console, FormEngine& engine, std::string_view t
 }
 
 bool validate_field(Console& console, FormEngine& engine, int field) {
-  const CheckFailure failure = field_check_failure(engine.field_table[field], engine.field_text[field]);
+  const CheckFailure failure =
+      field_check_failure(engine.field_table[field], engine.field_text[field]);
   if (failure) {
     show_field_message(console, engine, *failure);
     return false;

@@ -10,17 +10,17 @@ namespace brantwood {
 
 // Which screen is up and which one the caller wants next.
 struct DisplayState {
-  int current_screen = 0;    // the screen whose picture is up and whose table is loaded
-  int requested_screen = 0;  // set by the caller before show_screen
+  int current_screen = 0;      // the screen whose picture is up and whose table is loaded
+  int requested_screen = 0;    // set by the caller before show_screen
   bool load_defaults = false;  // true when a form is shown fresh
 };
 
 // The field editor's state between keys and between fields.
 struct EditorState {
-  int current_field = 1;  // the field to be edited next
-  int edited_field = 1;   // the field just left
-  int cursor_pos = 1;     // 1-based position inside the field, always an editable one
-  int cursor_col = 1;     // screen column of the cursor: column + cursor_pos - 1
+  int current_field = 1;     // the field to be edited next
+  int edited_field = 1;      // the field just left
+  int cursor_pos = 1;        // 1-based position inside the field, always an editable one
+  int cursor_col = 1;        // screen column of the cursor: column + cursor_pos - 1
   bool fresh_entry = false;  // number fields: the next character replaces the whole value
   bool overtype = false;     // number fields: false while digits shift in at the units
   int point_pos = 1;         // number fields: position of "." in the picture, or length + 1

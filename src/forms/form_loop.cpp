@@ -20,15 +20,14 @@ FormBehaviour* current_behaviour(const FormEngine& engine) {
 
 void resume_at(FormEngine& engine, int field) {
   if (field < 1 || field > engine.field_table.field_count) {
-    throw ProgramError(error_code::internal_error,
-                       "A form check named field " + std::to_string(field) +
-                           ", which the form does not have");
+    throw ProgramError(
+        error_code::internal_error,
+        "A form check named field " + std::to_string(field) + ", which the form does not have");
   }
   engine.editor.current_field = field;
 }
 
-void run_after_field_hooks(Console& console, const DisplaySettings& settings,
-                           FormEngine& engine) {
+void run_after_field_hooks(Console& console, const DisplaySettings& settings, FormEngine& engine) {
   FormBehaviour* behaviour = current_behaviour(engine);
   if (behaviour == nullptr) {
     return;
@@ -46,12 +45,10 @@ void run_after_field_hooks(Console& console, const DisplaySettings& settings,
 
 // Edits field after field until an exit key; a failing hook only moves editing to the
 // field it names.
-void edit_until_exit_key(Console& console, const DisplaySettings& settings,
-                         FormEngine& engine) {
+void edit_until_exit_key(Console& console, const DisplaySettings& settings, FormEngine& engine) {
   while (!engine.editor.form_done) {
     edit_field(console, engine);
-    clear_row_centered(console, message_row, settings.text_color, settings.back_color,
-                       two_blanks);
+    clear_row_centered(console, message_row, settings.text_color, settings.back_color, two_blanks);
     run_after_field_hooks(console, settings, engine);
   }
 }

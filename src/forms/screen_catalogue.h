@@ -23,8 +23,8 @@ inline constexpr int order_form_color = 10;
 struct ScreenEntry {
   std::string screen_name;
   int field_count = 0;
-  std::string exit_keys;    // each character ends the form loop
-  std::string field_block;  // the field definition records, one per line
+  std::string exit_keys;               // each character ends the form loop
+  std::string field_block;             // the field definition records, one per line
   FormBehaviour* behaviour = nullptr;  // none for a screen without fields
 };
 

@@ -69,8 +69,8 @@ TEST(AdmitCharacter, JudgesByTypeAndPicture) {
   for (const AdmissionCase& c : cases) {
     const Admission admission =
         admit_character(field_of(c.type, c.picture), c.text, c.cursor_pos, c.typed);
-    const std::string where = std::string(c.type) + " " + c.picture + " '" + c.text +
-                              "' at " + std::to_string(c.cursor_pos) + " typing " + c.typed;
+    const std::string where = std::string(c.type) + " " + c.picture + " '" + c.text + "' at " +
+                              std::to_string(c.cursor_pos) + " typing " + c.typed;
     EXPECT_EQ(admission.admitted, c.stored != '\0') << where;
     if (admission.admitted) {
       EXPECT_EQ(admission.character, c.stored) << where;

@@ -47,8 +47,9 @@ class FuzzConsole : public VirtualConsole {
   std::string recent_keys() const {
     std::ostringstream out;
     for (const Key& key : last_keys_) {
-      out << (key.size() == 2 ? "^" + std::to_string(static_cast<int>(key[1]))
-                              : std::to_string(static_cast<int>(static_cast<unsigned char>(key[0]))))
+      out << (key.size() == 2
+                  ? "^" + std::to_string(static_cast<int>(key[1]))
+                  : std::to_string(static_cast<int>(static_cast<unsigned char>(key[0]))))
           << ' ';
     }
     return out.str();
@@ -60,10 +61,20 @@ class FuzzConsole : public VirtualConsole {
   static constexpr std::size_t history_length = 12;
 
   Key random_key() {
-    static const std::vector<Key> commands = {
-        up,     down,      left,        right,      home,   end,   insert, del,   f1,
-        enter,  backspace, extended_key(scan_code::page_up), Key{key_code::tab},
-        Key{'\x7f'}};
+    static const std::vector<Key> commands = {up,
+                                              down,
+                                              left,
+                                              right,
+                                              home,
+                                              end,
+                                              insert,
+                                              del,
+                                              f1,
+                                              enter,
+                                              backspace,
+                                              extended_key(scan_code::page_up),
+                                              Key{key_code::tab},
+                                              Key{'\x7f'}};
     static const std::string typed_chars = "0123456789012345678901234567890.-+ :/aZmMfFyYnNx";
     const int pick = std::uniform_int_distribution<int>(0, 99)(random_);
     if (pick < 1) {
@@ -75,8 +86,8 @@ class FuzzConsole : public VirtualConsole {
     if (pick < 42) {
       return Key{static_cast<char>(std::uniform_int_distribution<int>(-128, 127)(random_))};
     }
-    return Key{typed_chars[std::uniform_int_distribution<std::size_t>(0, typed_chars.size() - 1)(
-        random_)]};
+    return Key{typed_chars[std::uniform_int_distribution<std::size_t>(
+        0, typed_chars.size() - 1)(random_)]};
   }
 
   std::mt19937 random_;
@@ -85,19 +96,14 @@ class FuzzConsole : public VirtualConsole {
 };
 
 const std::string every_type_block =
-    field_record(5, 3, 3, "N", "###", "0", "999") +
-    field_record(15, 3, 2, "N", "##", "1", "12") +
+    field_record(5, 3, 3, "N", "###", "0", "999") + field_record(15, 3, 2, "N", "##", "1", "12") +
     field_record(25, 3, 5, "N", "##.##", "0", "99") +
-    field_record(35, 3, 3, "N", "###", "-99", "99") +
-    field_record(5, 6, 6, "C", "UULLXX") +
+    field_record(35, 3, 3, "N", "###", "-99", "99") + field_record(5, 6, 6, "C", "UULLXX") +
     field_record(15, 6, 6, "C", "8:88:8", "", "", 2) +
-    field_record(25, 6, 5, "C", "99/88", "", "", 1) +
-    field_record(35, 6, 6, "C", "######") +
+    field_record(25, 6, 5, "C", "99/88", "", "", 1) + field_record(35, 6, 6, "C", "######") +
     field_record(5, 9, 8, "D", "99/99/99", "900101", "991231", 2) +
-    field_record(15, 9, 1, "M", "U") +
-    field_record(25, 9, 1, "Y", "U") +
-    field_record(35, 9, 1, "C", "U") +
-    field_record(45, 9, 4, "C", "/99/", "", "", 2);
+    field_record(15, 9, 1, "M", "U") + field_record(25, 9, 1, "Y", "U") +
+    field_record(35, 9, 1, "C", "U") + field_record(45, 9, 4, "C", "/99/", "", "", 2);
 
 class EditorFuzz {
  public:
@@ -167,8 +173,8 @@ class EditorFuzz {
       check_field(field);
       if (field != field_under_key_ && engine.field_text[field] != texts_[field]) {
         fail("field " + std::to_string(field) + " changed from '" + texts_[field] + "' to '" +
-             engine.field_text[field] + "' while field " +
-             std::to_string(field_under_key_) + " was edited");
+             engine.field_text[field] + "' while field " + std::to_string(field_under_key_) +
+             " was edited");
       }
     }
     texts_ = engine.field_text;
@@ -179,8 +185,8 @@ class EditorFuzz {
       for (int column = 1; column <= screen_columns; ++column) {
         if (!in_field_[cell_index(row, column)] &&
             !(console_.grid().cell(row, column) == snapshot_.cell(row, column))) {
-          fail("the screen changed outside the fields at row " + std::to_string(row) +
-               " column " + std::to_string(column));
+          fail("the screen changed outside the fields at row " + std::to_string(row) + " column " +
+               std::to_string(column));
         }
       }
     }
@@ -199,8 +205,10 @@ class EditorFuzz {
         fail(name + " lost the literal at position " + std::to_string(position));
       }
     }
-    const std::string shown = console_.grid().row_text(definition.row).substr(
-        static_cast<std::size_t>(definition.column - 1), text.size());
+    const std::string shown =
+        console_.grid()
+            .row_text(definition.row)
+            .substr(static_cast<std::size_t>(definition.column - 1), text.size());
     if (shown != text) {
       fail(name + " shows as '" + shown + "'");
     }

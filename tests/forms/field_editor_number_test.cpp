@@ -16,8 +16,8 @@ struct NumberCase {
   const char* maximum;
   const char* initial;
   std::vector<Key> keys;
-  const char* text;             // field 1 afterwards
-  std::optional<int> cursor;    // cursor_pos while still in field 1
+  const char* text;           // field 1 afterwards
+  std::optional<int> cursor;  // cursor_pos while still in field 1
 };
 
 // Field 1 is the number under test; field 2 is where the editor goes next.
@@ -35,30 +35,42 @@ TEST(FieldEditorNumbers, EntryModes) {
        typed("73"), "73", std::nullopt},
       {"a minus sign with blanks to its left starts the number", "###", "-99", "999", "  5",
        typed("-5"), " -5", 3},
-      {"digits shift in ahead of the decimals", "##.##", "0", "99", " 1.00", typed("12"),
-       "12.00", 4},
+      {"digits shift in ahead of the decimals", "##.##", "0", "99", " 1.00", typed("12"), "12.00",
+       4},
       {"the point moves to the decimals", "##.##", "0", "99", " 1.00", typed("7.25"), " 7.25",
        std::nullopt},
-      {"a point at the last position leaves the field", "##", "0", "99", " 5", typed("."),
-       " 5", std::nullopt},
+      {"a point at the last position leaves the field", "##", "0", "99", " 5", typed("."), " 5",
+       std::nullopt},
       {"Left switches to overtype", "##", "0", "99", "12", keys({{left}, typed("3")}), "32", 2},
       {"Left stops on the first blank left of the number", "###", "0", "999", "  5",
        keys({{left, left}, typed("7")}), " 75", 3},
       {"Home and End do nothing, not even end fresh entry", "##", "0", "99", " 5",
        keys({{home, end}, typed("7")}), " 7", 2},
       {"F1 does not end fresh entry", "##", "0", "99", " 5", keys({{f1}, typed("7")}), " 7", 2},
-      {"Ins in the integer part drops the first character", "###", "0", "999", " 12", {insert},
-       "120", 3},
+      {"Ins in the integer part drops the first character",
+       "###",
+       "0",
+       "999",
+       " 12",
+       {insert},
+       "120",
+       3},
       {"Del closes up from the left and keeps fresh entry", "###", "0", "999", "123",
        keys({{del}, typed("4")}), "  4", 3},
       {"Del in the decimals closes up from the right", "##.##", "0", "99", "12.34",
        keys({{right, right, del}}), "12.30", 5},
-      {"Right at the units of a field without decimals leaves it", "##", "0", "99", " 5",
-       {right}, " 5", std::nullopt},
-      {"a failed check re-enters the field in fresh entry", "##", "1", "12", " 5",
-       typed("134"), " 4", 2},
-      {"a blank is only admitted with blanks to its left", "###", "0", "999", "100",
-       typed("12 "), " 12", 3},
+      {"Right at the units of a field without decimals leaves it",
+       "##",
+       "0",
+       "99",
+       " 5",
+       {right},
+       " 5",
+       std::nullopt},
+      {"a failed check re-enters the field in fresh entry", "##", "1", "12", " 5", typed("134"),
+       " 4", 2},
+      {"a blank is only admitted with blanks to its left", "###", "0", "999", "100", typed("12 "),
+       " 12", 3},
   };
   for (const NumberCase& c : cases) {
     FormSession session = number_form(c);

@@ -96,24 +96,32 @@ TEST(FieldEditor, InsAndDelKeepTheLiteralsInPlace) {
     const char* text;
     int cursor_pos;
   } cases[] = {
-      {"Del at 3 changes only positions 3 and 4", "8:88:8", 2, "1:23:4", {right, del},
-       "1:3 :4", 3},
-      {"Ins at 3 moves the run up to the colon", "8:88:8", 2, "1:23:4", {right, insert},
-       "1: 2:4", 3},
+      {"Del at 3 changes only positions 3 and 4", "8:88:8", 2, "1:23:4", {right, del}, "1:3 :4", 3},
+      {"Ins at 3 moves the run up to the colon",
+       "8:88:8",
+       2,
+       "1:23:4",
+       {right, insert},
+       "1: 2:4",
+       3},
       {"Del at the last position", "8:88:8", 2, "1:23:4", {end, del}, "1:23: ", 6},
-      {"Del in a text without literals closes up", "UUUUU", 0, "ABCDE", {right, del}, "ACDE ",
+      {"Del in a text without literals closes up", "UUUUU", 0, "ABCDE", {right, del}, "ACDE ", 2},
+      {"Ins in a text without literals opens a blank",
+       "UUUUU",
+       0,
+       "ABCDE",
+       {right, insert},
+       "A BCD",
        2},
-      {"Ins in a text without literals opens a blank", "UUUUU", 0, "ABCDE", {right, insert},
-       "A BCD", 2},
       {"Ins then typing puts the character in the gap", "UUUUU", 0, "ABCDE",
        keys({{right, insert}, typed("z")}), "AZBCD", 3},
   };
   for (const auto& c : cases) {
     const int length = static_cast<int>(std::string(c.picture).size());
-    FormSession session(field_record(30, form_row, length, "C", c.picture, "", "",
-                                     c.literal_count) +
-                            field_record(50, form_row, 1, "C", "X"),
-                        {c.initial});
+    FormSession session(
+        field_record(30, form_row, length, "C", c.picture, "", "", c.literal_count) +
+            field_record(50, form_row, 1, "C", "X"),
+        {c.initial});
     EXPECT_FALSE(session.edit(c.keys)) << c.why;
     EXPECT_EQ(session.text(1), c.text) << c.why;
     EXPECT_EQ(session.shown(1), c.text) << c.why;
@@ -141,10 +149,14 @@ TEST(FieldEditor, LiteralsAtTheEdgesOfAField) {
 
 TEST(FieldEditor, KeysThatDoNothing) {
   const std::vector<Key> idle_keys = {
-      extended_key(scan_code::f1),        extended_key(scan_code::f10),
-      extended_key(';' + 4),              Key{key_code::tab},
-      extended_key(scan_code::page_up),   extended_key(scan_code::page_down),
-      Key{'\x7f'},                        Key{static_cast<char>(0xe9)},
+      extended_key(scan_code::f1),
+      extended_key(scan_code::f10),
+      extended_key(';' + 4),
+      Key{key_code::tab},
+      extended_key(scan_code::page_up),
+      extended_key(scan_code::page_down),
+      Key{'\x7f'},
+      Key{static_cast<char>(0xe9)},
   };
   for (const Key& key : idle_keys) {
     FormSession session = three_field_form();
@@ -171,9 +183,8 @@ TEST(FieldEditor, LettersAreStoredInTheCaseThePictureAsks) {
 }
 
 TEST(FieldEditor, ARejectedCharacterIsReportedAndTypedAheadKeysAreDropped) {
-  FormSession session(field_record(10, form_row, 1, "Y", "U") +
-                          field_record(20, form_row, 1, "C", "X"),
-                      {"N"});
+  FormSession session(
+      field_record(10, form_row, 1, "Y", "U") + field_record(20, form_row, 1, "C", "X"), {"N"});
   // The user typed "x", then "y" and "n" before the message appeared.
   session.console.type_ahead(typed("xyn"));
   EXPECT_FALSE(session.edit({}));

@@ -23,11 +23,11 @@ TEST(NormaliseFieldText, NumbersAreRightAlignedOnTheUnitsPosition) {
     const char* text;
     const char* shown;
   } cases[] = {
-      {"##", " 0", " 0"},      {"##", "", " 0"},         {"###", "   ", "  0"},
-      {"##", " 7", " 7"},      {"##", "7", " 7"},        {"###", " 100", "100"},
-      {"##", " 7.5", " 7"},    // decimals without room are dropped, not rounded
-      {"##", " 9.9", " 9"},    {"##", " 150", "15"},     // too wide: leftmost digits kept
-      {"##", "-5", "-5"},      {"###", " 12", " 12"},    {"##", "  5", " 5"},
+      {"##", " 0", " 0"},         {"##", "", " 0"},         {"###", "   ", "  0"},
+      {"##", " 7", " 7"},         {"##", "7", " 7"},        {"###", " 100", "100"},
+      {"##", " 7.5", " 7"},  // decimals without room are dropped, not rounded
+      {"##", " 9.9", " 9"},       {"##", " 150", "15"},  // too wide: leftmost digits kept
+      {"##", "-5", "-5"},         {"###", " 12", " 12"},    {"##", "  5", " 5"},
       {"##.##", " 7.5", " 7.50"}, {"##.##", " 0", " 0.00"}, {"##.##", "12.345", "12.34"},
       {"###.#", " 45", " 45.0"},  {"#.#", " 12.5", "2.5"},
   };
@@ -57,8 +57,7 @@ TEST(NormaliseFieldText, TextsAreFittedAndGetTheirLeftmostLiterals) {
       {"M", "U", 0, "mf", "m"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(normalise_field_text(field_of(c.type, c.picture, c.literal_count), c.text),
-              c.shown)
+    EXPECT_EQ(normalise_field_text(field_of(c.type, c.picture, c.literal_count), c.text), c.shown)
         << c.type << " " << c.picture << " holding '" << c.text << "'";
   }
 }

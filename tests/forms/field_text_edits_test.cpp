@@ -25,7 +25,7 @@ struct EditCase {
 
 TEST(DeleteAt, ClosesUpTheTextAtTheCursor) {
   const EditCase cases[] = {
-      {"N", "###", 0, "123", 3, " 12"},      // the integer part closes up from the left
+      {"N", "###", 0, "123", 3, " 12"},  // the integer part closes up from the left
       {"N", "###", 0, "123", 2, " 13"},
       {"N", "###", 0, "123", 1, " 23"},
       {"N", "##.##", 0, "12.34", 4, "12.40"},  // decimals close up from the right
@@ -47,14 +47,11 @@ TEST(DeleteAt, ClosesUpTheTextAtTheCursor) {
 TEST(InsertAt, OpensAPlaceAtTheCursor) {
   const EditCase cases[] = {
       {"N", "###", 0, "123", 3, "230"},  // the first character is lost
-      {"N", "###", 0, " 12", 2, "102"},
-      {"N", "###", 0, "123", 1, "023"},
+      {"N", "###", 0, " 12", 2, "102"},          {"N", "###", 0, "123", 1, "023"},
       {"N", "##.##", 0, "12.34", 4, "12.03"},  // the last decimal is lost
-      {"C", "UUUUU", 0, "ABCDE", 2, "A BCD"},
-      {"C", "UUUUU", 0, "ABCDE", 5, "ABCD "},
+      {"C", "UUUUU", 0, "ABCDE", 2, "A BCD"},    {"C", "UUUUU", 0, "ABCDE", 5, "ABCD "},
       {"C", "8:88:8", 2, "1:23:4", 3, "1: 2:4"},  // the run ends at the next colon
-      {"C", "8:88:8", 2, "1:23:4", 1, " :23:4"},
-      {"C", "99/88", 1, "12/34", 4, "12/ 3"},
+      {"C", "8:88:8", 2, "1:23:4", 1, " :23:4"}, {"C", "99/88", 1, "12/34", 4, "12/ 3"},
   };
   for (const EditCase& c : cases) {
     EXPECT_EQ(insert_at(field_of(c.type, c.picture, c.literal_count), c.text, c.k), c.expected)

@@ -46,8 +46,7 @@ TEST(FieldCheckFailure, NumbersStayWithinTheirInclusiveLimits) {
     if (c.failure == nullptr) {
       EXPECT_FALSE(failure) << "'" << c.text << "' in " << c.minimum << ".." << c.maximum;
     } else {
-      EXPECT_EQ(failure, c.failure) << "'" << c.text << "' in " << c.minimum << ".."
-                                    << c.maximum;
+      EXPECT_EQ(failure, c.failure) << "'" << c.text << "' in " << c.minimum << ".." << c.maximum;
     }
   }
 }
@@ -143,11 +142,10 @@ TEST(ValidateField, APassingFieldShowsNothing) {
 
 // Fields 1 and 3 pass, 2 and 4 fail.
 FormSession form_failing_at_2_and_4() {
-  return FormSession(field_record(10, 4, 2, "N", "##", "1", "12") +
-                         field_record(20, 4, 2, "N", "##", "1", "12") +
-                         field_record(30, 4, 1, "C", "U") +
-                         field_record(40, 4, 3, "N", "###", "90", "150"),
-                     {" 5", "13", "", " 80"});
+  return FormSession(
+      field_record(10, 4, 2, "N", "##", "1", "12") + field_record(20, 4, 2, "N", "##", "1", "12") +
+          field_record(30, 4, 1, "C", "U") + field_record(40, 4, 3, "N", "###", "90", "150"),
+      {" 5", "13", "", " 80"});
 }
 
 TEST(CheckAllFields, StopsAtTheFirstFailingField) {
@@ -173,9 +171,9 @@ TEST(CheckAllFields, ShowsTheWaitTextWhileAllFieldsPass) {
 }
 
 TEST(ValidateField, LeavingAFailingFieldKeepsTheCursorThereUntilTheNextKey) {
-  FormSession session(field_record(10, 4, 2, "N", "##", "1", "12") +
-                          field_record(20, 4, 2, "N", "##", "1", "12"),
-                      {" 5", " 5"});
+  FormSession session(
+      field_record(10, 4, 2, "N", "##", "1", "12") + field_record(20, 4, 2, "N", "##", "1", "12"),
+      {" 5", " 5"});
   EXPECT_FALSE(session.edit(typed("13")));
   EXPECT_EQ(session.current_field(), 1);
   EXPECT_EQ(session.cursor_pos(), 2);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/program_error.h"
 #include "console/text_routines.h"
 #include "forms/form_session.h"
 #include "forms/shipped_field_tables.h"
@@ -110,9 +111,8 @@ TEST(FormLoop, ChecksEveryFieldAgainOnEachEscUntilAllPass) {
 
 TEST(FormLoop, EscOnAFieldBelowItsMinimumIsCaughtByTheFinalPass) {
   // The horse form's weight of the last race (field 11) holds 80; its minimum is 90.
-  std::vector<std::string> horse = {"",    " 1",   " 1",  " 0", " 0",  "00:0",
-                                    "0:00:0", "",  "N",   " 1", " 80", " 100",
-                                    "N",   "N",    " 1",  "N",  ""};
+  std::vector<std::string> horse = {"",   " 1",  " 1",   " 0", " 0", "00:0", "0:00:0", "", "N",
+                                    " 1", " 80", " 100", "N",  "N",  " 1",   "N",      ""};
   LoopSession loop(horse_form_block, horse);
   loop.session.engine.editor.current_field = 11;
   EXPECT_FALSE(loop.run({escape}));
@@ -121,6 +121,17 @@ TEST(FormLoop, EscOnAFieldBelowItsMinimumIsCaughtByTheFinalPass) {
   EXPECT_EQ(loop.session.engine.message.field_message,
             " The minimum value allowed in this field is  90");
   EXPECT_EQ(loop.form.hook_calls, (std::vector<StubForm::HookCall>{{11, 11}}));
+}
+
+TEST(FormLoop, AHookNamingAFieldTheFormLacksIsAnInternalError) {
+  LoopSession loop(two_numbers, {" 5", " 6"});
+  loop.form.hook = [](FormContext&) -> std::optional<int> { return 3; };
+  try {
+    loop.run({down});
+    FAIL() << "field 3 of a two-field form was accepted";
+  } catch (const ProgramError& error) {
+    EXPECT_EQ(error.code(), error_code::internal_error);
+  }
 }
 
 }  // namespace

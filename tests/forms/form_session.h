@@ -19,10 +19,9 @@ namespace brantwood::testing {
 inline std::string field_record(int column, int row, int length, std::string_view type,
                                 std::string_view picture, std::string_view minimum = "",
                                 std::string_view maximum = "", int literal_count = 0) {
-  return std::to_string(column) + "," + std::to_string(row) + "," + std::to_string(length) +
-         ",\"" + std::string(type) + "\",\"" + std::string(picture) + "\"," +
-         std::string(minimum) + "," + std::string(maximum) + ",0,7," +
-         std::to_string(literal_count) + "\n";
+  return std::to_string(column) + "," + std::to_string(row) + "," + std::to_string(length) + ",\"" +
+         std::string(type) + "\",\"" + std::string(picture) + "\"," + std::string(minimum) + "," +
+         std::string(maximum) + ",0,7," + std::to_string(literal_count) + "\n";
 }
 
 // A form of a few fields on a virtual console, its texts normalised and drawn, ready for

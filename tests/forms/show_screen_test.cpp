@@ -18,8 +18,7 @@ const std::string horse_defaults_block =
 // The engine with a catalogue whose horse form is a small test form and whose order form
 // is the shipped order table, on a colour display.
 struct ScreenSession {
-  ScreenSession()
-      : horse({"ab", " 7"}, &console), order(std::vector<std::string>(14), &console) {
+  ScreenSession() : horse({"ab", " 7"}, &console), order(std::vector<std::string>(14), &console) {
     engine.catalogue = make_screen_catalogue(horse_defaults_block, horse, order_form_block, order);
     engine.display.current_screen = screen_number::title_color;
     console.set_colors(15, 1);
@@ -112,8 +111,8 @@ TEST(ShowScreen, SendsTheOrderFormsCommands) {
     ASSERT_TRUE(screen.show(screen_no, true, {escape}));
     EXPECT_EQ(screen.console.video_log(), command);
     EXPECT_EQ(screen.engine.field_table.field_count, 14);
-    EXPECT_EQ(screen.order.calls.back(), std::string("store_values after ") + command +
-                                             " display on");
+    EXPECT_EQ(screen.order.calls.back(),
+              std::string("store_values after ") + command + " display on");
     EXPECT_EQ(screen.order.values[10], "  /  ");  // normalised expiry with its slash
   }
 }
@@ -131,9 +130,9 @@ TEST(ScreenCatalogue, NamesCountsExitKeysAndForms) {
   StubForm horse({}), order({});
   const ScreenCatalogue catalogue =
       make_screen_catalogue(horse_form_block, horse, order_form_block, order);
-  const char* names[] = {"SPXSWC",   "SPXSWM",       "VSKE340.SCR", "VSKE640.SCR",
+  const char* names[] = {"SPXSWC",      "SPXSWM",       "VSKE340.SCR", "VSKE640.SCR",
                          "KLVMONO.SCR", "KLVCOLOR.SCR", "QRV40M.SCR",  "QRV40C.SCR",
-                         "REGIS1",   "REGIS2",       "ENHANC3.SCR", "ENHANC4.SCR"};
+                         "REGIS1",      "REGIS2",       "ENHANC3.SCR", "ENHANC4.SCR"};
   for (int screen = 1; screen <= catalogue_size; ++screen) {
     const ScreenEntry& entry = catalogue.entry(screen);
     EXPECT_EQ(entry.screen_name, names[screen - 1]);
