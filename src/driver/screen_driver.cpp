@@ -1,0 +1,56 @@
+#include "driver/screen_driver.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+
+#include "console/colors.h"
+
+namespace brantwood {
+namespace {
+
+constexpr char load_verb = 'l';
+constexpr char show_verb = 's';
+
+bool same_ignoring_case(std::string_view left, std::string_view right) {
+  return std::equal(
+      left.begin(), left.end(), right.begin(), right.end(),
+      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+}  // namespace
+
+ScreenDriver::ScreenDriver(std::vector<EmbeddedPicture> files) : files_(std::move(files)) {}
+
+void ScreenDriver::receive(char character, ScreenGrid& grid) {
+  std::string shown;
+  const std::optional<ScreenCommand> command = reader_.take(character, shown);
+  // Text goes where the video BIOS's write-character service puts it: each character into
+  // the cell under the cursor, which does not move.
+  for (const char text_character : shown) {
+    grid.put_at_cursor(static_cast<unsigned char>(text_character), pc_color::light_grey,
+                       pc_color::black);
+  }
+  if (command) {
+    carry_out(*command, grid);
+  }
+}
+
+void ScreenDriver::carry_out(const ScreenCommand& command, ScreenGrid& grid) {
+  if (command.verb == load_verb) {
+    // Another library name leaves the library as it was: the driver has only this one.
+    if (same_ignoring_case(command.name, picture_library_name) && !library_) {
+      library_ = PictureLibrary::load(files_);
+    }
+    return;
+  }
+  if (command.verb == show_verb && library_) {
+    if (const Picture* picture = library_->find(command.name)) {
+      picture->draw_on(grid);
+    }
+  }
+  // Other verbs are commands the program never sends; the driver ignores them quietly.
+}
+
+}  // namespace brantwood
