@@ -18,6 +18,7 @@ struct NamedPicture {
 struct PictureFileContent {
   std::vector<NamedPicture> pictures;
   std::string error;  // empty when the file was read; else "line N: why"
+  // True when the file was read without a fault.
   bool ok() const { return error.empty(); }
 };
 
