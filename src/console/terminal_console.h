@@ -31,7 +31,20 @@ struct TerminalConnection {
 // brought up to date until it is enabled again. Keys arrive as the classic codes.
 //
 // Ctrl-C, SIGTERM and SIGHUP make the waits throw Interrupted; the top level then calls
-// close_keeping_screen() and ends with Interrupted::exit_status().
+// close_keeping_screen() and ends with Interrupted::exit_status(). In main():
+//
+//   if (auto reason = TerminalConsole::unusable_reason()) {
+//     std::cerr << *reason << '\n';
+//     return 1;
+//   }
+//   TerminalConsole console;
+//   try {
+//     ... run the program ...
+//     console.close_keeping_screen();
+//   } catch (const Interrupted& stop) {
+//     console.close_keeping_screen();
+//     return stop.exit_status();
+//   }
 class TerminalConsole : public GridConsole {
  public:
   // Why the program cannot run on this connection (not a terminal, an unknown terminal
@@ -55,9 +68,9 @@ class TerminalConsole : public GridConsole {
   void pause_briefly() override;
 
   // Gives the terminal back and prints the last 80x25 picture on it in plain colour
-  // sequences, so the closing picture or an error report stays readable after the program
-  // ends; whatever the caller then writes to standard error follows below it. Only the
-  // first call does anything.
+  // sequences (without its blank bottom rows), so the closing picture or an error report
+  // stays readable after the program ends; whatever the caller then writes to standard
+  // error follows below it. Only the first call does anything.
   void close_keeping_screen();
 
   ColorDepth color_depth() const { return depth_; }

@@ -33,6 +33,26 @@ char continuation_byte(char32_t character, int shift) {
   return static_cast<char>(0x80 | ((character >> shift) & 0x3F));
 }
 
+bool is_blank(unsigned char pc_character) {
+  constexpr unsigned char no_character = 0x00;
+  constexpr unsigned char non_breaking_blank = 0xFF;
+  return pc_character == ' ' || pc_character == no_character || pc_character == non_breaking_blank;
+}
+
+// The last row holding anything but blanks; 0 for an empty screen. The blank rows below
+// it are left out, so the closing picture and an error report keep their top rows in a
+// terminal of 25 lines, and what follows them comes right below, as it did on the PC.
+int last_written_row(const ScreenGrid& grid) {
+  for (int row = screen_rows; row >= 1; --row) {
+    for (int column = 1; column <= screen_columns; ++column) {
+      if (!is_blank(grid.cell(row, column).character)) {
+        return row;
+      }
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 char32_t shown_character(unsigned char pc_character, bool unicode) {
@@ -70,7 +90,7 @@ std::string utf8_bytes(char32_t character) {
 std::string screen_as_sgr_text(const ScreenGrid& grid, ColorDepth depth, bool unicode) {
   constexpr std::string_view row_end = "\x1b[0m\r\n";
   std::string text;
-  for (int row = 1; row <= screen_rows; ++row) {
+  for (int row = 1; row <= last_written_row(grid); ++row) {
     std::string current_sgr;
     for (int column = 1; column <= screen_columns; ++column) {
       const Cell& cell = grid.cell(row, column);

@@ -17,7 +17,7 @@ std::string utf8_bytes(char32_t character);
 
 // The 80x25 screen as plain text for a terminal that curses has let go of: each change
 // of colour as an SGR sequence, every row ended by a reset and "\r\n", so the picture
-// stays readable after the program has ended.
+// stays readable after the program has ended. Blank rows at the bottom are left out.
 std::string screen_as_sgr_text(const ScreenGrid& grid, ColorDepth depth, bool unicode);
 
 }  // namespace brantwood

@@ -237,12 +237,12 @@ TEST_F(TerminalConsoleTest, ClosingLeavesThePictureAndTheTerminalSettings) {
   ASSERT_NE(picture, std::string::npos);
   EXPECT_EQ(after_close.find("CLOSING PICTURE", picture + 20), std::string::npos)
       << "the picture is printed once";
-  // 25 rows, each ended by a reset and a line end.
+  // Rows 1 to 10 (the last one written), each ended by a reset and a line end.
   std::size_t row_ends = 0;
   for (std::size_t at = 0; (at = after_close.find("\x1b[0m\n", at)) != std::string::npos; ++at) {
     ++row_ends;
   }
-  EXPECT_EQ(row_ends, 25U);
+  EXPECT_EQ(row_ends, 10U);
 
   termios after{};
   ASSERT_EQ(tcgetattr(pty.terminal_fd(), &after), 0);

@@ -117,5 +117,18 @@ TEST_F(ScreenAsSgrText, ShowsAsciiAndReverseVideoWithoutColours) {
   }
 }
 
+TEST(ScreenAsSgrTextRows, EndAtTheLastRowWithAnythingButBlanks) {
+  ScreenGrid grid;
+  EXPECT_EQ(screen_as_sgr_text(grid, ColorDepth::sixteen, true), "") << "an empty screen";
+  grid.place_cursor(23, 80);
+  grid.write_text("\xBC", false);
+  grid.place_cursor(24, 1);
+  grid.write_text("\xFF   ", false);  // blanks of every kind, in any colour, count as empty
+  grid.set_background(1);
+  grid.place_cursor(25, 1);
+  grid.write_text(std::string(80, ' '), false);
+  EXPECT_EQ(split_rows(screen_as_sgr_text(grid, ColorDepth::sixteen, true)).size(), 23U);
+}
+
 }  // namespace
 }  // namespace brantwood
