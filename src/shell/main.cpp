@@ -1,1 +1,52 @@
-int main() { return 0; }
+// The Brantwood Handicapper: starts the program on the terminal in the current directory.
+
+#include <cstdio>
+#include <exception>
+
+#include "console/system_printer.h"
+#include "console/terminal_console.h"
+#include "console/terminal_signals.h"
+#include "driver/screen_driver.h"
+#include "shell/error_handler.h"
+#include "shell/program.h"
+
+namespace {
+
+constexpr int cannot_start_status = 1;
+
+// Runs the program on a terminal that has been checked; returns the exit status.
+int run_on_terminal() {
+  using namespace brantwood;
+  TerminalConsole console;
+  ScreenDriver driver;
+  console.attach_video_device(&driver);
+  SystemPrinter printer;
+  Program program(console, printer, ".");
+  ProgramEnd end;
+  try {
+    end = run_program(program);
+  } catch (const Interrupted& interrupted) {
+    console.close_keeping_screen();
+    return interrupted.exit_status();
+  }
+  console.close_keeping_screen();
+  if (!end.report.empty()) {
+    std::fprintf(stderr, "%s\n", end.report.c_str());
+  }
+  return end.exit_status;
+}
+
+}  // namespace
+
+int main() {
+  if (const auto reason = brantwood::TerminalConsole::unusable_reason()) {
+    std::fprintf(stderr, "brantwood: %s\n", reason->c_str());
+    return cannot_start_status;
+  }
+  try {
+    return run_on_terminal();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "brantwood: %s\n", error.what());
+    return cannot_start_status;
+  }
+}

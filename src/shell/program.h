@@ -4,8 +4,11 @@
 
 #include "console/console.h"
 #include "console/printer.h"
+#include "forms/form_engine.h"
 #include "handicap/horse_entry.h"
+#include "handicap/horse_form.h"
 #include "handicap/rating.h"
+#include "orderform/order_form.h"
 #include "shell/display_settings.h"
 
 namespace brantwood {
@@ -19,8 +22,9 @@ enum class Next {
 // The whole state of one run of the program. Each routine takes the parts it reads and
 // writes; nothing lives in globals.
 struct Program {
-  Program(Console& console, Printer& printer, std::filesystem::path directory)
-      : console(console), printer(printer), directory(std::move(directory)) {}
+  Program(Console& console, Printer& printer, std::filesystem::path directory);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
 
   Console& console;
   Printer& printer;
@@ -34,6 +38,14 @@ struct Program {
   HorseEntry horse;
   RatingValues ratings;
   int form_screen = 2;
+  HorseForm horse_form{horse};
+
+  // The order form's values, kept from one correction to the next.
+  OrderValues order;
+  OrderForm order_form{order};
+
+  // The screen and form engine: screen catalogue, field table, field texts, editor.
+  FormEngine forms;
 };
 
 // Runs start-up and the main loop until the user quits or an error ends the run.

@@ -2,7 +2,9 @@
 
 namespace brantwood::testing {
 
-ProgramSession::ProgramSession() : program_(console_, printer_, dir_.path()) {}
+ProgramSession::ProgramSession() : program_(console_, printer_, dir_.path()) {
+  console_.attach_video_device(&driver_);
+}
 
 std::optional<ProgramEnd> ProgramSession::run(const std::vector<Key>& keys) {
   console_.script_keys(keys);

@@ -6,6 +6,7 @@
 
 #include "console/printer.h"
 #include "console/virtual_console.h"
+#include "driver/screen_driver.h"
 #include "shell/error_handler.h"
 #include "shell/program.h"
 #include "support/temp_dir.h"
@@ -35,6 +36,7 @@ class ProgramSession {
 
  private:
   TempDir dir_;
+  ScreenDriver driver_;
   VirtualConsole console_;
   CapturePrinter printer_;
   Program program_;

@@ -1,0 +1,37 @@
+#include "handicap/horse_form.h"
+
+namespace brantwood {
+
+// Column, row, length, type, picture, minimum, maximum, colours and literal count.
+const std::string_view horse_form_records =
+    "50,2,29,\"C\",\"UUUUUUUUUUUUUUUUUUUUUUUUUUUUU\",,,0,7,0\n"
+    "26,4,2,\"N\",\"##\",1,12,0,7,0\n"
+    "43,4,2,\"N\",\"##\",1,12,0,7,0\n"
+    "69,4,3,\"N\",\"###\",0,200,0,7,0\n"
+    "73,4,3,\"N\",\"###\",0,200,0,7,0\n"
+    "24,6,4,\"C\",\"88:8\",,,0,7,1\n"
+    "38,6,6,\"C\",\"8:88:8\",,,0,7,2\n"
+    "69,6,1,\"C\",\"U\",,,0,7,0\n"
+    "27,8,1,\"Y\",\"U\",,,0,7,0\n"
+    "71,8,2,\"N\",\"##\",0,99,0,7,0\n"
+    "31,10,3,\"N\",\"###\",90,150,0,7,0\n"
+    "49,10,3,\"N\",\"###\",90,150,0,7,0\n"
+    "55,12,1,\"Y\",\"U\",,,0,7,0\n"
+    "74,12,1,\"Y\",\"U\",,,0,7,0\n"
+    "23,14,2,\"N\",\"##\",1,30,0,7,0\n"
+    "61,14,1,\"Y\",\"U\",,,0,7,0\n"
+    "36,16,1,\"C\",\"U\",,,0,7,0\n";
+
+void HorseForm::set_defaults() { brantwood::set_defaults(entry_); }
+
+void HorseForm::load_values(FieldTexts& field_text) const {
+  brantwood::load_values(entry_, field_text);
+}
+
+void HorseForm::store_values(const FieldTexts& field_text) {
+  brantwood::store_values(entry_, field_text);
+}
+
+std::optional<int> HorseForm::after_field(FormContext&) { return std::nullopt; }
+
+}  // namespace brantwood
