@@ -52,6 +52,35 @@ def key_bytes(name, term=TERM):
     return _key_cache[(term, name)]
 
 
+class _Screen(pyte.Screen):
+    """pyte's screen, erasing as xterm does: every cell of the range takes the current
+    background (curses relies on this back-colour erase); pyte itself only erases the
+    cells that were written before."""
+
+    def _erase(self, y, columns):
+        self.dirty.add(y)
+        line = self.buffer[y]
+        for x in columns:
+            line[x] = self.cursor.attrs
+
+    def erase_characters(self, count=None):
+        end = min(self.cursor.x + (count or 1), self.columns)
+        self._erase(self.cursor.y, range(self.cursor.x, end))
+
+    def erase_in_line(self, how=0, private=False):
+        columns = {0: range(self.cursor.x, self.columns), 1: range(self.cursor.x + 1),
+                   2: range(self.columns)}[how]
+        self._erase(self.cursor.y, columns)
+
+    def erase_in_display(self, how=0, private=False):
+        lines = {0: range(self.cursor.y + 1, self.lines), 1: range(self.cursor.y),
+                 2: range(self.lines), 3: range(self.lines)}[how]
+        for y in lines:
+            self._erase(y, range(self.columns))
+        if how in (0, 1):
+            self.erase_in_line(how)
+
+
 class Session:
     """One run of the program in a pseudo-terminal."""
 
@@ -67,7 +96,7 @@ class Session:
                        if k not in ("LINES", "COLUMNS", "NO_COLOR", "ESCDELAY")}
         environment.update({"TERM": term, "LC_ALL": "C.UTF-8"})
         environment.update(env or {})
-        self.screen = pyte.Screen(columns, rows)
+        self.screen = _Screen(columns, rows)
         self.stream = pyte.ByteStream(self.screen)
         self.output = bytearray()
         self.exit_status = None
