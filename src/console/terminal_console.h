@@ -68,9 +68,9 @@ class TerminalConsole : public GridConsole {
   void pause_briefly() override;
 
   // Gives the terminal back and prints the last 80x25 picture on it in plain colour
-  // sequences (without its blank bottom rows), so the closing picture or an error report
-  // stays readable after the program ends; whatever the caller then writes to standard
-  // error follows below it. Only the first call does anything.
+  // sequences (without blank bottom rows below the cursor), so the closing picture or an error
+  // report stays readable after the program ends; whatever the caller then writes to standard error
+  // follows below it. Only the first call does anything.
   void close_keeping_screen();
 
   ColorDepth color_depth() const { return depth_; }

@@ -39,18 +39,20 @@ bool is_blank(unsigned char pc_character) {
   return pc_character == ' ' || pc_character == no_character || pc_character == non_breaking_blank;
 }
 
-// The last row holding anything but blanks; 0 for an empty screen. The blank rows below
-// it are left out, so the closing picture and an error report keep their top rows in a
-// terminal of 25 lines, and what follows them comes right below, as it did on the PC.
-int last_written_row(const ScreenGrid& grid) {
-  for (int row = screen_rows; row >= 1; --row) {
+// The last row worth printing: the last one holding anything but blanks, or the row
+// above the cursor if that is further down (what comes after the program appears at the
+// cursor, as it did on the PC: an error report below the blank line left for it). Blank
+// rows below are left out, so the top of the picture stays on a terminal of 25 lines.
+int last_row_to_print(const ScreenGrid& grid) {
+  const int above_cursor = grid.cursor_row() - 1;
+  for (int row = screen_rows; row > above_cursor; --row) {
     for (int column = 1; column <= screen_columns; ++column) {
       if (!is_blank(grid.cell(row, column).character)) {
         return row;
       }
     }
   }
-  return 0;
+  return above_cursor;
 }
 
 }  // namespace
@@ -90,7 +92,7 @@ std::string utf8_bytes(char32_t character) {
 std::string screen_as_sgr_text(const ScreenGrid& grid, ColorDepth depth, bool unicode) {
   constexpr std::string_view row_end = "\x1b[0m\r\n";
   std::string text;
-  for (int row = 1; row <= last_written_row(grid); ++row) {
+  for (int row = 1; row <= last_row_to_print(grid); ++row) {
     std::string current_sgr;
     for (int column = 1; column <= screen_columns; ++column) {
       const Cell& cell = grid.cell(row, column);

@@ -17,7 +17,8 @@ std::string utf8_bytes(char32_t character);
 
 // The 80x25 screen as plain text for a terminal that curses has let go of: each change
 // of colour as an SGR sequence, every row ended by a reset and "\r\n", so the picture
-// stays readable after the program has ended. Blank rows at the bottom are left out.
+// stays readable after the program has ended. Blank rows at the bottom are left out, down
+// to the row above the cursor, where whatever follows the program belongs.
 std::string screen_as_sgr_text(const ScreenGrid& grid, ColorDepth depth, bool unicode);
 
 }  // namespace brantwood

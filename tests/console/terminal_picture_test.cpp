@@ -117,9 +117,16 @@ TEST_F(ScreenAsSgrText, ShowsAsciiAndReverseVideoWithoutColours) {
   }
 }
 
-TEST(ScreenAsSgrTextRows, EndAtTheLastRowWithAnythingButBlanks) {
+TEST(ScreenAsSgrTextRows, EndAtTheLastRowWithTextOrAboveTheCursor) {
   ScreenGrid grid;
   EXPECT_EQ(screen_as_sgr_text(grid, ColorDepth::sixteen, true), "") << "an empty screen";
+
+  grid.place_cursor(10, 1);
+  grid.write_text("explained", true);
+  grid.write_text("hint", true);
+  grid.write_text("", true);  // the cursor is on row 13: rows 1-12 show, the blank one too
+  EXPECT_EQ(split_rows(screen_as_sgr_text(grid, ColorDepth::sixteen, true)).size(), 12U);
+
   grid.place_cursor(23, 80);
   grid.write_text("\xBC", false);
   grid.place_cursor(24, 1);
@@ -127,6 +134,7 @@ TEST(ScreenAsSgrTextRows, EndAtTheLastRowWithAnythingButBlanks) {
   grid.set_background(1);
   grid.place_cursor(25, 1);
   grid.write_text(std::string(80, ' '), false);
+  grid.place_cursor(2, 1);
   EXPECT_EQ(split_rows(screen_as_sgr_text(grid, ColorDepth::sixteen, true)).size(), 23U);
 }
 

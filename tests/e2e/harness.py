@@ -85,13 +85,17 @@ class Session:
     """One run of the program in a pseudo-terminal."""
 
     def __init__(self, binary, rows=SCREEN_ROWS, columns=SCREEN_COLUMNS, term=TERM,
-                 files=None, env=None):
+                 files=None, env=None, prepare=None):
+        """files: {name: text or bytes} written into the working directory first;
+        prepare: a function called with the directory before the program starts."""
         self.rows, self.columns, self.term = rows, columns, term
         self.directory = tempfile.mkdtemp(prefix="brantwood-e2e-")
         for name, content in (files or {}).items():
             mode = "wb" if isinstance(content, bytes) else "w"
             with open(os.path.join(self.directory, name), mode) as file:
                 file.write(content)
+        if prepare:
+            prepare(self.directory)
         environment = {k: v for k, v in os.environ.items()
                        if k not in ("LINES", "COLUMNS", "NO_COLOR", "ESCDELAY")}
         environment.update({"TERM": term, "LC_ALL": "C.UTF-8"})

@@ -95,6 +95,22 @@ def test_ctrl_c_ends_the_program_keeping_its_screen(binary):
             raise AssertionError("the menu did not stay on the screen:\n" + s.dump())
 
 
+def test_an_error_report_stays_readable_after_the_end(binary):
+    def make_cap_cfg_a_directory(directory):
+        os.mkdir(os.path.join(directory, "cap.cfg"))
+
+    with Session(binary, prepare=make_cap_cfg_a_directory) as s:
+        expect_equal(s.wait_for_exit(), 1, "exit status after an error")
+        lines = [line.rstrip() for line in s.screen.display]
+        explained = "There is a problem finding a file on the disk.   Error code= 75"
+        if explained not in lines:
+            raise AssertionError("the explanation did not stay:\n" + s.dump())
+        below = lines[lines.index(explained) + 1:]
+        expect_equal(below[:2], ["(HINT:Check disk for .SCR file)", ""], "the hint, a blank")
+        if not below[2].startswith("Path/File access error"):
+            raise AssertionError("no standard report below the hint:\n" + s.dump())
+
+
 def test_a_small_terminal_asks_to_be_enlarged_and_then_carries_on(binary):
     with Session(binary, rows=20, columns=60) as s:
         s.wait_until(lambda s: "Please enlarge the terminal to 80x25" in s.terminal_row(1),
