@@ -2,15 +2,23 @@
 
 #include <array>
 
+#include "console/text_routines.h"
+#include "forms/form_context.h"
+#include "orderform/order_checks.h"
+
 namespace brantwood {
 namespace {
 
+// Moving onto a field after this one wipes the message line a second time.
+constexpr int second_wipe_after_field = 5;
+constexpr int warning_tone_hertz = 1200;
+constexpr int warning_tone_ticks = 2;
+
 // The order values in field order.
 std::array<std::string*, 14> fields_of(OrderValues& v) {
-  return {&v.buyer_name,   &v.address_line_1,  &v.address_line_2,  &v.city,
-          &v.state_code,   &v.zip_code,        &v.pay_by_check,    &v.pay_by_card,
-          &v.card_type,    &v.card_number,     &v.card_expiry,     &v.order_product_1,
-          &v.order_product_2, &v.order_product_3};
+  return {&v.buyer_name,  &v.address_line_1,  &v.address_line_2,  &v.city,           &v.state_code,
+          &v.zip_code,    &v.pay_by_check,    &v.pay_by_card,     &v.card_type,      &v.card_number,
+          &v.card_expiry, &v.order_product_1, &v.order_product_2, &v.order_product_3};
 }
 
 }  // namespace
@@ -48,6 +56,19 @@ void OrderForm::store_values(const FieldTexts& field_text) {
   }
 }
 
-std::optional<int> OrderForm::after_field(FormContext&) { return std::nullopt; }
+std::optional<int> OrderForm::after_field(FormContext& form) {
+  const DisplaySettings& settings = form.settings;
+  if (form.current_field > second_wipe_after_field) {
+    clear_row_centered(form.console, message_row, settings.text_color, settings.back_color, " ");
+  }
+  const std::optional<OrderWarning> warning = check_order_field(form.edited_field, form.field_text);
+  if (!warning) {
+    return std::nullopt;
+  }
+  form.console.tone(warning_tone_hertz, warning_tone_ticks);
+  clear_row_centered(form.console, message_row, settings.back_color, settings.text_color,
+                     warning->message);
+  return warning->resume_field;
+}
 
 }  // namespace brantwood
