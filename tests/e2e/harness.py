@@ -53,9 +53,19 @@ def key_bytes(name, term=TERM):
 
 
 class _Screen(pyte.Screen):
-    """pyte's screen, erasing as xterm does: every cell of the range takes the current
-    background (curses relies on this back-colour erase); pyte itself only erases the
-    cells that were written before."""
+    """pyte's screen with two things of xterm's that curses relies on and pyte lacks:
+    erasing gives every cell of the range the current background (back-colour erase; pyte
+    only erases cells written before), and REP repeats the last character drawn."""
+
+    last_drawn = " "
+
+    def draw(self, data):
+        super().draw(data)
+        if data:
+            self.last_drawn = data[-1]
+
+    def repeat_last_character(self, count=1, **_):
+        self.draw(self.last_drawn * max(count, 1))
 
     def _erase(self, y, columns):
         self.dirty.add(y)
@@ -81,6 +91,10 @@ class _Screen(pyte.Screen):
             self.erase_in_line(how)
 
 
+class _Stream(pyte.ByteStream):
+    csi = {**pyte.ByteStream.csi, "b": "repeat_last_character"}
+
+
 class Session:
     """One run of the program in a pseudo-terminal."""
 
@@ -101,7 +115,7 @@ class Session:
         environment.update({"TERM": term, "LC_ALL": "C.UTF-8"})
         environment.update(env or {})
         self.screen = _Screen(columns, rows)
-        self.stream = pyte.ByteStream(self.screen)
+        self.stream = _Stream(self.screen)
         self.output = bytearray()
         self.exit_status = None
         self.child = pexpect.spawn(os.path.abspath(binary), [], cwd=self.directory,

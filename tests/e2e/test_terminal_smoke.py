@@ -86,6 +86,24 @@ def test_the_linux_console_keys_and_eight_colours(binary):
         s.wait_for(MONITOR_QUESTION)
 
 
+def test_no_color_shows_the_highlight_in_reverse_video(binary):
+    with Session(binary, files={"cap.cfg": "C\r\n"}, env={"NO_COLOR": "1"}) as s:
+        to_menu(s)
+        title, bar = s.cell(8, 28), s.cell(11, 20)
+        expect_equal((title.fg, title.bg, title.bold, title.reverse),
+                     ("default", "default", True, False), "bright text in bold")
+        expect_equal((bar.fg, bar.bg, bar.reverse), ("default", "default", True), "the bar")
+
+
+def test_pictures_use_line_drawing_only_where_the_locale_takes_utf8(binary):
+    for locale, expect_unicode in (("C.UTF-8", True), ("C", False)):
+        with Session(binary, env={"LC_ALL": locale}) as s:
+            to_menu(s)
+            unicode_shown = any(ord(c) > 0x7F for c in s.text())
+            expect_equal(unicode_shown, expect_unicode, f"characters beyond ASCII in {locale}")
+            expect_equal(at(s, 8, 28, 22), MENU_TITLE, f"menu title in {locale}")
+
+
 def test_ctrl_c_ends_the_program_keeping_its_screen(binary):
     with Session(binary) as s:
         to_menu(s)
