@@ -250,6 +250,25 @@ TEST_F(TerminalConsoleTest, ClosingLeavesThePictureAndTheTerminalSettings) {
   EXPECT_THROW(console.wait_key(), std::logic_error);
 }
 
+TEST_F(TerminalConsoleTest, ACrashGivesTheTerminalBackBeforeTakingItsCourse) {
+  // The child of a "fast" death test shares this process's pseudo-terminal.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  PseudoTerminal pty(25, 80);
+  termios before{};
+  ASSERT_EQ(tcgetattr(pty.terminal_fd(), &before), 0);
+  EXPECT_EXIT(
+      {
+        TerminalConsole console(connection_to(pty, "xterm-256color"));
+        std::raise(SIGSEGV);
+      },
+      ::testing::KilledBySignal(SIGSEGV), "");
+  pty.sync();
+  EXPECT_NE(pty.output().find("\x1b[?1049l"), std::string::npos) << "the normal screen is back";
+  termios after{};
+  ASSERT_EQ(tcgetattr(pty.terminal_fd(), &after), 0);
+  EXPECT_EQ(after.c_lflag & (ICANON | ECHO), before.c_lflag & (ICANON | ECHO));
+}
+
 TEST_F(TerminalConsoleTest, ExplainsWhyATerminalCannotBeUsed) {
   PseudoTerminal pty(25, 80);
   int pipe_ends[2];
