@@ -1,5 +1,9 @@
 #include "handicap/horse_form.h"
 
+#include "forms/form_context.h"
+#include "handicap/field_checks.h"
+#include "handicap/horse_form_help.h"
+
 namespace brantwood {
 
 // Column, row, length, type, picture, minimum, maximum, colours and literal count.
@@ -32,6 +36,18 @@ void HorseForm::store_values(const FieldTexts& field_text) {
   brantwood::store_values(entry_, field_text);
 }
 
-std::optional<int> HorseForm::after_field(FormContext&) { return std::nullopt; }
+std::optional<int> HorseForm::after_field(FormContext& form) {
+  show_field_help(form.console, form.settings, form.current_field);
+  const std::optional<FieldRejection> rejection =
+      check_horse_field(form.edited_field, form.field_text);
+  if (!rejection) {
+    return std::nullopt;
+  }
+  report_rejection(form.console, form.settings, *rejection);
+  form.current_field = rejection->resume_field;
+  // The help follows the cursor back to the field that has to be corrected.
+  show_field_help(form.console, form.settings, rejection->resume_field);
+  return rejection->resume_field;
+}
 
 }  // namespace brantwood
