@@ -7,8 +7,6 @@
 namespace brantwood {
 namespace {
 
-constexpr std::string_view needs_terminal = "This program needs a full-screen terminal: ";
-
 std::string terminal_type_of(const TerminalConnection& connection) {
   if (!connection.terminal_type.empty()) {
     return connection.terminal_type;
@@ -25,12 +23,12 @@ std::optional<std::string> description_problem(const std::string& type, int outp
   const bool loaded = setupterm(type.c_str(), output_fd, &status) == OK;
   std::optional<std::string> problem;
   if (!loaded) {
-    problem = status == -1 ? "no terminal descriptions (terminfo) were found."
-                           : "the terminal type \"" + type + "\" is unknown.";
+    problem = status == -1 ? "no terminal descriptions (terminfo) were found"
+                           : "the terminal type \"" + type + "\" is unknown";
   } else {
     const char* cup_sequence = tigetstr("cup");
     if (cup_sequence == nullptr || cup_sequence == reinterpret_cast<const char*>(-1)) {
-      problem = "the terminal type \"" + type + "\" cannot place the cursor.";
+      problem = "the terminal type \"" + type + "\" cannot place the cursor";
     }
   }
   if (loaded) {
@@ -47,18 +45,15 @@ std::optional<std::string> TerminalConsole::unusable_reason(const TerminalConnec
   std::optional<std::string> problem;
   const std::string type = terminal_type_of(connection);
   if (isatty(connection.input_fd) == 0) {
-    problem = "standard input is not a terminal.";
+    problem = "standard input is not a terminal";
   } else if (isatty(connection.output_fd) == 0) {
-    problem = "standard output is not a terminal.";
+    problem = "standard output is not a terminal";
   } else if (type.empty()) {
-    problem = "the terminal type is not set (TERM is empty).";
+    problem = "the terminal type is not set (TERM is empty)";
   } else {
     problem = description_problem(type, connection.output_fd);
   }
-  if (!problem) {
-    return std::nullopt;
-  }
-  return std::string(needs_terminal) + *problem;
+  return problem;
 }
 
 }  // namespace brantwood

@@ -34,7 +34,7 @@ struct TerminalConnection {
 // close_keeping_screen() and ends with Interrupted::exit_status(). In main():
 //
 //   if (auto reason = TerminalConsole::unusable_reason()) {
-//     std::cerr << *reason << '\n';
+//     std::cerr << "brantwood: " << *reason << '\n';
 //     return 1;
 //   }
 //   TerminalConsole console;
@@ -48,8 +48,9 @@ struct TerminalConnection {
 class TerminalConsole : public GridConsole {
  public:
   // Why the program cannot run on this connection (not a terminal, an unknown terminal
-  // type, a terminal that cannot place the cursor), as one line for standard error; nothing
-  // when it can. Writes nothing to the terminal.
+  // type, a terminal that cannot place the cursor), as a short phrase for one line of
+  // standard error after the program's name; nothing when it can. Writes nothing to the
+  // terminal.
   static std::optional<std::string> unusable_reason(const TerminalConnection& connection = {});
 
   // Takes over the terminal (check unusable_reason first); throws std::runtime_error when
