@@ -113,7 +113,7 @@ TEST(FormLoop, EscOnAFieldBelowItsMinimumIsCaughtByTheFinalPass) {
   // The horse form's weight of the last race (field 11) holds 80; its minimum is 90.
   std::vector<std::string> horse = {"",   " 1",  " 1",   " 0", " 0", "00:0", "0:00:0", "", "N",
                                     " 1", " 80", " 100", "N",  "N",  " 1",   "N",      ""};
-  LoopSession loop(horse_form_block, horse);
+  LoopSession loop(std::string(horse_form_block), horse);
   loop.session.engine.editor.current_field = 11;
   EXPECT_FALSE(loop.run({escape}));
   EXPECT_EQ(loop.session.current_field(), 11);
