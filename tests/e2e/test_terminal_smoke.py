@@ -34,6 +34,13 @@ def test_first_start_shows_the_menu_and_quits_leaving_the_closing_picture(binary
         expect_equal(s.colour(12, 20), ("white", "black", True), "entry 2")
         expect_equal(s.cursor_visible(), False, "cursor at the menu")
 
+        s.text("3")
+        s.wait_for("Strike any key to continue")
+        expect_equal(at(s, 25, 27, 26), "Strike any key to continue", "information page")
+        s.key("f1")
+        s.wait_for(MENU_TITLE)
+        expect_equal(s.colour(11, 20), ("black", "white", True), "menu back at entry 1")
+
         s.text("5")
         expect_equal(at(s, 12, 27, len(QUIT_QUESTION)), QUIT_QUESTION, "quit question")
         s.text("y")
