@@ -24,10 +24,15 @@ void show_order_form(Program& program, bool load_defaults) {
   show_screen(program.console, program.display, program.forms);
 }
 
-// Shows the question on the message line in the normal colours and returns 'Y' or 'N'.
-char ask(Program& program, std::string_view question) {
+// Replaces whatever the message line holds with the prompt, in the normal colours.
+void show_prompt(Program& program, std::string_view prompt) {
   clear_row_centered(program.console, message_row, program.display.text_color,
-                     program.display.back_color, question);
+                     program.display.back_color, prompt);
+}
+
+// Shows the question and returns the answer, 'Y' or 'N'.
+char ask(Program& program, std::string_view question) {
+  show_prompt(program, question);
   return yes_no_key_wait(program.console);
 }
 
@@ -37,8 +42,7 @@ bool order_is_correct(Program& program) {
 }
 
 void print_after_any_key(Program& program) {
-  clear_row_centered(program.console, message_row, program.display.text_color,
-                     program.display.back_color, "Prepare printer and strike any key to continue");
+  show_prompt(program, "Prepare printer and strike any key to continue");
   wait_any_key(program.console);
   print_order_sheet(program.printer, program.order);
 }

@@ -1,8 +1,9 @@
 """The registration form on a real (pseudo-)terminal: filling it in, its warnings, the
 prompts after it, and the order sheet the program leaves in its directory.
 
-The spooler's programs are stand-ins first on PATH: lpstat reports no default printer, so
-the sheet goes to order-sheet.txt, and lp records any call it gets (there should be none).
+The spooler's programs are stand-ins first on PATH, so that no real printer is touched:
+lpstat reports a default printer or none, and lp keeps the page it is given and answers
+with the exit status the test asks for.
 """
 
 import contextlib
@@ -29,13 +30,17 @@ SHEET = "order-sheet.txt"
 
 
 @contextlib.contextmanager
-def spooler_without_printer():
-    """A PATH whose lpstat names no default printer and whose lp notes that it was run."""
+def spooler(default_printer=None, lp_status=0):
+    """A PATH whose lpstat names the default printer (or none) and whose lp writes its
+    arguments and the page it reads beside itself. Yields the environment and the
+    directory of the stand-ins."""
     with tempfile.TemporaryDirectory(prefix="brantwood-spooler-") as programs:
-        lp_called = os.path.join(programs, "lp-called")
+        report = (f"system default destination: {default_printer}" if default_printer
+                  else "no system default destination")
         scripts = {
-            "lpstat": "#!/bin/sh\necho 'no system default destination'\n",
-            "lp": f"#!/bin/sh\ntouch '{lp_called}'\ncat > /dev/null\n",
+            "lpstat": f"#!/bin/sh\necho '{report}'\n",
+            "lp": (f"#!/bin/sh\nprintf '%s\\n' \"$@\" > '{programs}/lp-arguments'\n"
+                   f"cat > '{programs}/lp-page'\nexit {lp_status}\n"),
         }
         for name, body in scripts.items():
             path = os.path.join(programs, name)
@@ -43,7 +48,7 @@ def spooler_without_printer():
                 file.write(body)
             os.chmod(path, stat.S_IRWXU)
         path = programs + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin")
-        yield {"PATH": path}, lp_called
+        yield {"PATH": path}, programs
 
 
 def at(session, row, column, length):
@@ -64,12 +69,31 @@ def type_name_and_address(session):
         session.enter()
 
 
+def golden_visa_sheet():
+    with open(GOLDEN_VISA_SHEET, "rb") as file:
+        return file.read()
+
+
+def fill_visa_order_and_print(session):
+    """The order of the checked-in VISA sheet, typed without mistakes, then printed."""
+    to_order_form(session)
+    type_name_and_address(session)
+    session.text("nyv4111111111111111")
+    session.enter()
+    session.text("1295")
+    session.esc()
+    session.wait_for(CONFIRM)
+    session.text("yy")
+    session.wait_for(PREPARE)
+    session.text("x")
+
+
 def bells(session):
     return session.output.count(b"\x07")
 
 
 def test_a_card_order_with_mistakes_is_printed_to_the_sheet_file(binary):
-    with spooler_without_printer() as (env, lp_called), \
+    with spooler() as (env, programs), \
             Session(binary, files={"cap.cfg": "C\r\n"}, env=env) as s:
         to_order_form(s)
         expect_equal(s.cursor(), (11, 15), "the cursor starts on the name")
@@ -102,10 +126,10 @@ def test_a_card_order_with_mistakes_is_printed_to_the_sheet_file(binary):
         s.f(2)
         s.wait_for(MENU_TITLE)
 
-        with open(GOLDEN_VISA_SHEET, "rb") as file:
-            expect_equal(s.read_file(SHEET, "rb"), file.read(), "the printed sheet")
+        expect_equal(s.read_file(SHEET, "rb"), golden_visa_sheet(), "the printed sheet")
         expect_equal(stat.S_IMODE(os.stat(s.path(SHEET)).st_mode), 0o600, "sheet file mode")
-        expect_equal(os.path.exists(lp_called), False, "lp is not used without a printer")
+        expect_equal(os.path.exists(os.path.join(programs, "lp-page")), False,
+                     "lp is not used without a printer")
 
         s.text("5")
         s.text("y")
@@ -113,7 +137,7 @@ def test_a_card_order_with_mistakes_is_printed_to_the_sheet_file(binary):
 
 
 def test_correcting_and_returning_to_the_menu_prints_nothing(binary):
-    with spooler_without_printer() as (env, _), Session(binary, env=env) as s:
+    with spooler() as (env, _), Session(binary, env=env) as s:
         to_order_form(s)
         type_name_and_address(s)
         s.esc()
@@ -144,6 +168,28 @@ def test_correcting_and_returning_to_the_menu_prints_nothing(binary):
         s.text("4")  # a new visit starts from the defaults
         s.wait_for(FORM_TITLE)
         expect_equal(at(s, 11, 15, 14), " " * 14, "the name field is empty again")
+
+
+def test_with_a_default_printer_the_page_goes_to_lp(binary):
+    with spooler("office") as (env, programs), Session(binary, env=env) as s:
+        fill_visa_order_and_print(s)
+        s.wait_for(MENU_TITLE)
+        with open(os.path.join(programs, "lp-page"), "rb") as file:
+            expect_equal(file.read(), golden_visa_sheet(), "the page lp read")
+        with open(os.path.join(programs, "lp-arguments")) as file:
+            expect_equal(file.read(), "-s\n-t\nBrantwood Handicapper order sheet\n",
+                         "lp's arguments")
+        expect_equal(os.path.exists(s.path(SHEET)), False, "no sheet file with a printer")
+
+
+def test_a_printer_that_fails_ends_the_program_through_the_error_handler(binary):
+    with spooler("office", lp_status=1) as (env, _), Session(binary, env=env) as s:
+        fill_visa_order_and_print(s)
+        expect_equal(s.wait_for_exit(), 1, "exit status after a printer error")
+        lines = [line.rstrip() for line in s.screen.display]
+        explained = "There is a problem finding a file on the disk.   Error code= 57"
+        if explained not in lines or not any(l.startswith("Device I/O error") for l in lines):
+            raise AssertionError("no explanation of the printer error:\n" + s.dump())
 
 
 if __name__ == "__main__":
