@@ -110,8 +110,7 @@ ReviewOutcome review_entry(Program& program) {
   }
   // A winner marked as beaten favourite cannot go on to the rating unchanged.
   if (!winner_agrees_with_favorite(entry)) {
-    return warn(program, warning_hertz, warning_ticks, review_text::winner_favorite) ==
-                   Answer::yes
+    return warn(program, warning_hertz, warning_ticks, review_text::winner_favorite) == Answer::yes
                ? back_to_form(program)
                : ReviewOutcome::abandon;
   }

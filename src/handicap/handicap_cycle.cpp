@@ -13,8 +13,7 @@ namespace {
 
 constexpr int result_row = 19;
 constexpr int another_horse_row = 21;
-constexpr std::string_view another_horse_question =
-    "Do you want to handicap another horse? (Y/N)";
+constexpr std::string_view another_horse_question = "Do you want to handicap another horse? (Y/N)";
 
 // A new horse: a clean screen, the form's picture sent again and the defaults loaded.
 void start_new_horse(Program& program) {
@@ -51,9 +50,9 @@ void rate_horse(Program& program) {
 // Shows the result line and asks for another horse; true when the user wants one.
 bool show_result_and_ask(Program& program) {
   clear_help_window(program.console, program.display);
-  print_centered_60(program.console, result_row,
-                    result_line_text(program.ratings.rating_with_speed,
-                                     program.ratings.rating_without_speed));
+  print_centered_60(
+      program.console, result_row,
+      result_line_text(program.ratings.rating_with_speed, program.ratings.rating_without_speed));
   print_centered_60(program.console, another_horse_row, another_horse_question);
   return yes_no_key_wait(program.console) == 'Y';
 }

@@ -57,16 +57,22 @@ TEST_P(ReviewWarning, SoundsItsToneAndAsksOnTheMessageLine) {
 INSTANTIATE_TEST_SUITE_P(
     Warnings, ReviewWarning,
     ::testing::Values(
-        WarningFlow{"half-mile 39:4", finished_horse({{6, "394"}}), review_text::invalid_times,
+        WarningFlow{"half-mile 39:4",
+                    finished_horse({{6, "394"}}),
+                    review_text::invalid_times,
                     {{1200, 2}}},
         WarningFlow{"default times", {escape}, review_text::invalid_times, {{1200, 2}}},
-        WarningFlow{"weight 100", finished_horse({{11, "100"}}), review_text::skinny_jockeys,
-                    {{800, 5}}},
+        WarningFlow{
+            "weight 100", finished_horse({{11, "100"}}), review_text::skinny_jockeys, {{800, 5}}},
         // the first tone is field 10's own check, passed over by Esc
-        WarningFlow{"winner 3 lengths behind", winner_three_lengths_behind(),
-                    review_text::winner_lengths, {{1200, 2}, {1200, 2}}},
-        WarningFlow{"winner and beaten favourite", finished_horse({{9, "y"}, {10, "0"}, {16, "y"}}),
-                    review_text::winner_favorite, {{1200, 2}}},
+        WarningFlow{"winner 3 lengths behind",
+                    winner_three_lengths_behind(),
+                    review_text::winner_lengths,
+                    {{1200, 2}, {1200, 2}}},
+        WarningFlow{"winner and beaten favourite",
+                    finished_horse({{9, "y"}, {10, "0"}, {16, "y"}}),
+                    review_text::winner_favorite,
+                    {{1200, 2}}},
         WarningFlow{"clean entry", finished_horse({}), review_text::finished, {{1200, 2}}}));
 
 // What the screen shows after the answers.
@@ -132,19 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AnswerFlow{"try again", finished_horse({{6, "394"}}), yes, Shown::form},
         AnswerFlow{"not now", finished_horse({{6, "394"}}), no, Shown::finished_question},
-        AnswerFlow{"not finished", finished_horse({{6, "394"}}), in_turn({no, no}),
-                   Shown::form},
+        AnswerFlow{"not finished", finished_horse({{6, "394"}}), in_turn({no, no}), Shown::form},
         // the light weight is never questioned on this road
         AnswerFlow{"finished", finished_horse({{6, "394"}, {11, "100"}}), in_turn({no, yes}),
                    Shown::confirmation},
         AnswerFlow{"rated all the same", finished_horse({{6, "394"}, {11, "100"}}),
                    in_turn({no, yes, yes}), Shown::result}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Weights, ReviewAnswer,
-    ::testing::Values(AnswerFlow{"go back", finished_horse({{12, "100"}}), yes, Shown::form},
-                      AnswerFlow{"go on", finished_horse({{12, "100"}}), no,
-                                 Shown::finished_question}));
+INSTANTIATE_TEST_SUITE_P(Weights, ReviewAnswer,
+                         ::testing::Values(AnswerFlow{"go back", finished_horse({{12, "100"}}), yes,
+                                                      Shown::form},
+                                           AnswerFlow{"go on", finished_horse({{12, "100"}}), no,
+                                                      Shown::finished_question}));
 
 INSTANTIATE_TEST_SUITE_P(
     WinnerAndLengths, ReviewAnswer,
@@ -155,22 +160,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     WinnerAndFavourite, ReviewAnswer,
-    ::testing::Values(AnswerFlow{"go back", finished_horse({{9, "y"}, {10, "0"}, {16, "y"}}),
-                                 yes, Shown::form},
-                      AnswerFlow{"abandon", finished_horse({{9, "y"}, {10, "0"}, {16, "y"}}), no,
-                                 Shown::menu}));
+    ::testing::Values(
+        AnswerFlow{"go back", finished_horse({{9, "y"}, {10, "0"}, {16, "y"}}), yes, Shown::form},
+        AnswerFlow{"abandon", finished_horse({{9, "y"}, {10, "0"}, {16, "y"}}), no, Shown::menu}));
 
 INSTANTIATE_TEST_SUITE_P(
     Questions, ReviewAnswer,
     ::testing::Values(
-        AnswerFlow{"weights then lengths", in_turn({fill_form(example_a_with({{11, "100"}})),
-                                                    times(9, up), typed("y"), {escape}}),
-                   no, Shown::lengths_warning},
+        AnswerFlow{
+            "weights then lengths",
+            in_turn({fill_form(example_a_with({{11, "100"}})), times(9, up), typed("y"), {escape}}),
+            no, Shown::lengths_warning},
         AnswerFlow{"not finished", finished_horse({}), no, Shown::form},
         AnswerFlow{"finished", finished_horse({}), yes, Shown::confirmation},
         AnswerFlow{"correct", finished_horse({}), in_turn({yes, yes}), Shown::result},
         // other keys are ignored without a sound while a question waits
-        AnswerFlow{"other keys", finished_horse({}), {escape, enter, up, Key{"x"}, Key{"1"}},
+        AnswerFlow{"other keys",
+                   finished_horse({}),
+                   {escape, enter, up, Key{"x"}, Key{"1"}},
                    Shown::finished_question}));
 
 TEST(ReviewAnswer, OtherKeysMakeNoSound) {

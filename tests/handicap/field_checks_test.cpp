@@ -12,8 +12,8 @@ namespace message = field_check_message;
 // The texts of a horse whose every field passes its check.
 FieldTexts sound_texts() {
   FieldTexts texts;
-  const char* values[] = {" ALPHA", " 5",  " 4",   " 82",  " 19", "47:1", "1:12:3", "M", "N",
-                          " 3",     "118", "114", "N",    "Y",   " 6",  "N",    "D"};
+  const char* values[] = {" ALPHA", " 5",  " 4",  " 82", " 19", "47:1", "1:12:3", "M", "N",
+                          " 3",     "118", "114", "N",   "Y",   " 6",   "N",      "D"};
   for (int field = 1; field <= 17; ++field) {
     texts[field] = values[field - 1];
   }
@@ -115,21 +115,18 @@ TEST_P(WinnerLengths, SendsTheUserBackToTheWonLastRaceAnswer) {
   FieldTexts texts = sound_texts();
   texts[9] = GetParam().won;
   texts[10] = GetParam().lengths;
-  const auto expected =
-      GetParam().rejected ? rejected(9, message::winner_lengths) : std::nullopt;
+  const auto expected = GetParam().rejected ? rejected(9, message::winner_lengths) : std::nullopt;
   EXPECT_EQ(check_horse_field(10, texts), expected);
   EXPECT_EQ(check_horse_field(9, texts), std::nullopt) << "leaving field 9 checks nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, WinnerLengths,
-                         ::testing::Values(LengthsCase{"Y", " 0", false},
-                                           LengthsCase{"N", " 1", false},
-                                           LengthsCase{"Y", " 2", true},
-                                           LengthsCase{"N", " 0", true},
-                                           LengthsCase{"N", "  ", true},
-                                           // neither answer: nothing to compare against
-                                           LengthsCase{" ", " 0", false},
-                                           LengthsCase{" ", " 5", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WinnerLengths,
+    ::testing::Values(LengthsCase{"Y", " 0", false}, LengthsCase{"N", " 1", false},
+                      LengthsCase{"Y", " 2", true}, LengthsCase{"N", " 0", true},
+                      LengthsCase{"N", "  ", true},
+                      // neither answer: nothing to compare against
+                      LengthsCase{" ", " 0", false}, LengthsCase{" ", " 5", false}));
 
 TEST(FieldCheckMessages, KeepTheirBlanks) {
   EXPECT_EQ(message::speed_rating, " Must be between 20 and 150");

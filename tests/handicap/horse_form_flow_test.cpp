@@ -41,11 +41,11 @@ TEST(HorseFormHelp, NoneIsShownUntilTheCursorFirstMoves) {
 // A value typed into one field, with what the form does when the field is left.
 struct CheckFlow {
   const char* what;
-  int field;                // filled with the example's values up to this one
-  std::vector<Key> keys;    // typed into the field
-  std::string_view message; // empty when the value passes
+  int field;                 // filled with the example's values up to this one
+  std::vector<Key> keys;     // typed into the field
+  std::string_view message;  // empty when the value passes
   int hertz;
-  int resume_field;         // where the cursor goes
+  int resume_field;  // where the cursor goes
 };
 
 class HorseFormCheck : public ::testing::TestWithParam<CheckFlow> {};
@@ -82,10 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckFlow{"20", 4, in_turn({typed("20"), {enter}}), "", 0, 5},
                       CheckFlow{"150", 4, typed("150"), "", 0, 5}));
 
-INSTANTIATE_TEST_SUITE_P(
-    TrackVariant, HorseFormCheck,
-    ::testing::Values(CheckFlow{"0", 5, {enter}, "", 0, 6},
-                      CheckFlow{"200", 5, typed("200"), "", 0, 6}));
+INSTANTIATE_TEST_SUITE_P(TrackVariant, HorseFormCheck,
+                         ::testing::Values(CheckFlow{"0", 5, {enter}, "", 0, 6},
+                                           CheckFlow{"200", 5, typed("200"), "", 0, 6}));
 
 INSTANTIATE_TEST_SUITE_P(
     HalfMileTime, HorseFormCheck,
@@ -117,15 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     WinnerAndLengths, HorseFormCheck,
-    ::testing::Values(
-        CheckFlow{"winner 3 behind", 9, in_turn({typed("y3"), {enter}}), message::winner_lengths,
-                  1200, 9},
-        CheckFlow{"loser 0 behind", 9, in_turn({typed("n0"), {enter}}), message::winner_lengths,
-                  1200, 9},
-        CheckFlow{"left upwards", 9, in_turn({typed("y3"), {up}}), message::winner_lengths, 1200,
-                  9},
-        CheckFlow{"winner 0 behind", 9, in_turn({typed("y0"), {enter}}), "", 0, 11},
-        CheckFlow{"loser 12 behind", 9, typed("n12"), "", 0, 11}));
+    ::testing::Values(CheckFlow{"winner 3 behind", 9, in_turn({typed("y3"), {enter}}),
+                                message::winner_lengths, 1200, 9},
+                      CheckFlow{"loser 0 behind", 9, in_turn({typed("n0"), {enter}}),
+                                message::winner_lengths, 1200, 9},
+                      CheckFlow{"left upwards", 9, in_turn({typed("y3"), {up}}),
+                                message::winner_lengths, 1200, 9},
+                      CheckFlow{"winner 0 behind", 9, in_turn({typed("y0"), {enter}}), "", 0, 11},
+                      CheckFlow{"loser 12 behind", 9, typed("n12"), "", 0, 11}));
 
 INSTANTIATE_TEST_SUITE_P(
     ClassMove, HorseFormCheck,

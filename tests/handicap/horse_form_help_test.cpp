@@ -103,7 +103,8 @@ class HelpWindow : public ::testing::Test {
 TEST_F(HelpWindow, ShowsTheHelpInTheNormalColoursOverABlankWindow) {
   show_field_help(console, settings, 8);
   const std::string blank_59(59, ' ');
-  const std::string rows[] = {blank_59, "          Type M if horse is male or gelding.              ",
+  const std::string rows[] = {blank_59,
+                              "          Type M if horse is male or gelding.              ",
                               "              Type F if horse is a filly.                  ",
                               "           Type N to disregard sex of horse.               "};
   for (int row = 18; row <= 21; ++row) {

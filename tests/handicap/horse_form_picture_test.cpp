@@ -23,8 +23,7 @@ TEST(HorseFormPicture, NoPictureCharacterLiesUnderAFieldCell) {
       for (int column = definition.column; column < definition.column + definition.length;
            ++column) {
         EXPECT_EQ(picture->cell(definition.row, column).character, ' ')
-            << name << ", field " << field << " at row " << definition.row << ", column "
-            << column;
+            << name << ", field " << field << " at row " << definition.row << ", column " << column;
       }
     }
   }
