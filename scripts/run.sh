@@ -3,6 +3,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-cmake --preset default -S "$root" >/dev/null
-cmake --build "$root/build" --target brantwood >/dev/null
+if [ ! -x "$root/build/brantwood" ]; then
+  echo "Building the program (first run only)..." >&2
+fi
+(cd "$root" && cmake --preset default >/dev/null && cmake --build build --target brantwood >/dev/null)
 exec "$root/build/brantwood"
