@@ -40,6 +40,14 @@ bool outside(std::string_view text, std::string_view lowest, std::string_view hi
   return text < lowest || text > highest;
 }
 
+// The seconds of a final time ("48" of "1:48:2"); a text cut short has fewer or none.
+std::string_view final_seconds(std::string_view time) {
+  if (time.size() < final_seconds_at) {
+    return {};
+  }
+  return time.substr(final_seconds_at, final_seconds_length);
+}
+
 // True unless the text's last character is a digit of fifths, 0 to 4.
 bool ends_without_fifths(std::string_view text) {
   return text.empty() || fifths_digits.find(text.back()) == std::string_view::npos;
@@ -80,7 +88,7 @@ Rejection check_final_time(const FieldTexts& field_text) {
   if (ends_without_fifths(time)) {
     return reject(horse_field::final_time, message::final_fifths);
   }
-  if (std::string_view(time).substr(final_seconds_at, final_seconds_length) > most_seconds) {
+  if (final_seconds(time) > most_seconds) {
     return reject(horse_field::final_time, message::final_seconds);
   }
   return std::nullopt;

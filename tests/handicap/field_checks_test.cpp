@@ -78,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // fifths are judged before seconds
                       CheckCase{7, "1:75:9", rejected(7, message::final_fifths)},
                       CheckCase{7, "1:60:0", rejected(7, message::final_seconds)},
-                      CheckCase{7, "0:99:4", rejected(7, message::final_seconds)}));
+                      CheckCase{7, "0:99:4", rejected(7, message::final_seconds)},
+                      // a text cut short before its seconds is judged without failing: "2"
+                      // sorts inside the range, ends in a fifth and has no seconds to test
+                      CheckCase{7, "2", std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(Sex, HorseFieldCheck,
                          ::testing::Values(CheckCase{8, "M", std::nullopt},
