@@ -171,5 +171,15 @@ TEST(HandicapCycle, CorrectionNeedsTheFormFinishedTwice) {
   EXPECT_EQ(changed.session.program().horse.weight_this_race, 110);
 }
 
+// The correction asked for by "N" to the confirmation brings back the form of the display
+// in use, not the colour one.
+TEST(HandicapCycle, CorrectionOnAMonochromeDisplayKeepsItsForm) {
+  HorseSession horse(false);
+  horse.run(in_turn({fill_form(example_a), {escape}, yes, no}));
+  EXPECT_EQ(horse.session.console().video_log().find("SPXSWC"), std::string::npos);
+  EXPECT_EQ(horse.form_pictures_sent(), 1U);
+  EXPECT_EQ(horse.session.program().forms.display.current_screen, 2);
+}
+
 }  // namespace
 }  // namespace brantwood::testing
