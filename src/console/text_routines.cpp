@@ -21,6 +21,16 @@ int seconds_field(Console& console) {
   return std::stoi(time.substr(time.size() - 2));
 }
 
+// The whole seconds of the clock to count, 0 to 59. Worked out in floating point so that
+// no request, however large, overflows; one that is not a number waits for nothing.
+int seconds_to_count(int start, double seconds) {
+  const double count = std::fmod(round_half_even(start + seconds) - start, seconds_per_minute);
+  if (std::isnan(count)) {
+    return 0;
+  }
+  return static_cast<int>(count < 0 ? count + seconds_per_minute : count);
+}
+
 }  // namespace
 
 void print_centered_60(Console& console, int row, std::string_view text) {
@@ -48,10 +58,7 @@ void lprint_centered(Printer& printer, std::string_view text) {
 
 void wait_seconds(Console& console, double seconds) {
   const int start = seconds_field(console);
-  const int target =
-      ((static_cast<int>(round_half_even(start + seconds)) - start) % seconds_per_minute +
-       seconds_per_minute) %
-      seconds_per_minute;
+  const int target = seconds_to_count(start, seconds);
   while ((seconds_field(console) - start + seconds_per_minute) % seconds_per_minute < target) {
     console.pause_briefly();
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "console/program_error.h"
 #include "console/virtual_console.h"
 
@@ -87,7 +89,14 @@ TEST(WaitSeconds, CountsWholeSecondsOfTheClockAcrossTheMinute) {
     int start_second;
     double seconds;
     int end_second;
-  } cases[] = {{58, 3, 1}, {10, 3, 13}, {10, 60, 10}, {10, 0, 10}, {30, 2.5, 32}};
+  } cases[] = {{58, 3, 1},
+               {10, 3, 13},
+               {10, 60, 10},
+               {10, 0, 10},
+               {30, 2.5, 32},
+               {10, 1e10 + 5, 55},  // beyond any int: still counted modulo the minute
+               {10, std::numeric_limits<double>::infinity(), 10},
+               {10, std::numeric_limits<double>::quiet_NaN(), 10}};
   for (const auto& c : cases) {
     VirtualConsole console;
     console.set_clock(9, 59, c.start_second);
