@@ -76,7 +76,7 @@ TEST(Startup, EmptyConfigurationFileEndsInErrorSixtyTwo) {
   EXPECT_EQ(session.row(10), std::string(80, ' ')) << "code 62 shows no file-problem text";
 }
 
-TEST(Startup, UnwritableDirectoryEndsInTheErrorHandler) {
+TEST(Startup, MissingDirectoryEndsInTheErrorHandler) {
   ProgramSession session;
   std::filesystem::remove_all(session.dir().path());  // the directory itself is gone
   const auto end = session.run({});
