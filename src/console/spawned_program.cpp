@@ -48,7 +48,8 @@ struct Pipe {
 
 // The file actions and attributes of one start: standard descriptors wired, signals
 // back to their defaults (the caller may ignore SIGPIPE; the program must not inherit
-// that), no signal blocked.
+// that), no signal blocked, and a session of its own, so that nothing it does (a
+// password prompt, say) reaches the terminal under the program's screen.
 class SpawnSetup {
  public:
   SpawnSetup() {
@@ -61,7 +62,8 @@ class SpawnSetup {
     sigset_t none;
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attributes_, &none);
-    posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setflags(&attributes_,
+                             POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
   }
   ~SpawnSetup() {
     posix_spawn_file_actions_destroy(&actions_);

@@ -96,6 +96,20 @@ TEST_F(SystemPrinterTest, APageGoesUnchangedToTheDefaultPrinter) {
   EXPECT_FALSE(fs::exists(sheet_file()));
 }
 
+// A spooler that asks for a password reads and writes the controlling terminal, right
+// through the form on the screen; in a session of their own, lpstat and lp have none.
+TEST_F(SystemPrinterTest, TheSpoolersProgramsRunWithoutTheTerminal) {
+  // Each writes whether it leads a session of its own: its session id is its own pid.
+  const std::string session_check = "[ \"$(cut -d' ' -f6 /proc/$$/stat)\" = \"$$\" ] && echo own";
+  install_program("lpstat", session_check + " > '" + recorded("lpstat-session").string() +
+                                "'\necho 'system default destination: office'\n");
+  install_program("lp", "cat > /dev/null\n" + session_check + " > '" +
+                            recorded("lp-session").string() + "'\nexit 0\n");
+  print_page();
+  EXPECT_EQ(read_file(recorded("lpstat-session")), "own\n");
+  EXPECT_EQ(read_file(recorded("lp-session")), "own\n");
+}
+
 TEST_F(SystemPrinterTest, WithoutADefaultPrinterPagesGoToAPrivateFile) {
   const char* reports[] = {"no system default destination", nullptr};
   for (const char* report : reports) {
