@@ -90,6 +90,11 @@ void check_placement(std::string_view record, const FieldDefinition& field) {
   if (field.literal_count < 0) {
     refuse(record, "the literal count is negative");
   }
+  // A number's digits come in at its units position, just before the point; without an
+  // editable place there the cursor and the text would run outside the field.
+  if (field.is_number() && !field.is_editable(field.point_pos() - 1)) {
+    refuse(record, "the number has no editable units position");
+  }
 }
 
 FieldDefinition read_record(std::string_view record) {

@@ -69,6 +69,9 @@ TEST(FieldEditorNumbers, EntryModes) {
        std::nullopt},
       {"a failed check re-enters the field in fresh entry", "##", "1", "12", " 5", typed("134"),
        " 4", 2},
+      {"Up leaves only a field that passes its check", "##", "1", "12", " 0", {up}, " 0", 2},
+      {"Left from the first position checks the field before leaving", "##", "1", "12", "13",
+       keys({{left, left}, typed("7")}), " 7", 2},
       {"a blank is only admitted with blanks to its left", "###", "0", "999", "100", typed("12 "),
        " 12", 3},
   };

@@ -65,6 +65,8 @@ TEST(FieldRecordReader, RefusesMalformedRecordsAsInternalErrors) {
       "79,1,3,\"C\",\"XXX\",,,0,7,0",       // runs past column 80
       "1,26,1,\"C\",\"X\",,,0,7,0",         // below the last row
       "1,1,1,\"C\",\"X\",,,0,7,-1",         // a negative literal count
+      "1,1,3,\"N\",\".##\",0,1,0,7,0",      // a number with no place for its units
+      "1,1,2,\"N\",\"#:\",0,9,0,7,0",       // a number whose units place is a literal
   };
   for (const char* record : bad_records) {
     try {
