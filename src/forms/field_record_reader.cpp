@@ -83,8 +83,9 @@ void check_placement(std::string_view record, const FieldDefinition& field) {
   if (static_cast<int>(field.picture.size()) != field.length) {
     refuse(record, "the picture does not have one character per position");
   }
+  // The last column is compared by subtraction, which cannot overflow with any column read.
   if (field.row < 1 || field.row > screen_rows || field.column < 1 ||
-      field.column + field.length - 1 > screen_columns) {
+      field.column > screen_columns - field.length + 1) {
     refuse(record, "the field does not fit on the screen");
   }
   if (field.literal_count < 0) {

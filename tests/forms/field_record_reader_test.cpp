@@ -55,18 +55,19 @@ TEST(FieldRecordReader, KeepsCommasAndBlanksInsideQuotesAndSkipsBlankLines) {
 
 TEST(FieldRecordReader, RefusesMalformedRecordsAsInternalErrors) {
   const char* bad_records[] = {
-      "1,1,2,\"N\",\"##\",1,12,0,7",        // nine items
-      "1,1,2,\"N\",\"##\",1,12,0,7,0,0",    // eleven items
-      "x,1,2,\"N\",\"##\",1,12,0,7,0",      // the column is not a number
-      "1,1,2,\"N\",\"##\",1,twelve,0,7,0",  // the maximum is not a number
-      "1,1,2,\"N\",\"##,1,12,0,7,0",        // the picture's quote is never closed
-      "1,1,3,\"N\",\"##\",1,12,0,7,0",      // picture shorter than the field
-      "1,1,0,\"C\",\"\",,,0,7,0",           // a field of no positions
-      "79,1,3,\"C\",\"XXX\",,,0,7,0",       // runs past column 80
-      "1,26,1,\"C\",\"X\",,,0,7,0",         // below the last row
-      "1,1,1,\"C\",\"X\",,,0,7,-1",         // a negative literal count
-      "1,1,3,\"N\",\".##\",0,1,0,7,0",      // a number with no place for its units
-      "1,1,2,\"N\",\"#:\",0,9,0,7,0",       // a number whose units place is a literal
+      "1,1,2,\"N\",\"##\",1,12,0,7",          // nine items
+      "1,1,2,\"N\",\"##\",1,12,0,7,0,0",      // eleven items
+      "x,1,2,\"N\",\"##\",1,12,0,7,0",        // the column is not a number
+      "1,1,2,\"N\",\"##\",1,twelve,0,7,0",    // the maximum is not a number
+      "1,1,2,\"N\",\"##,1,12,0,7,0",          // the picture's quote is never closed
+      "1,1,3,\"N\",\"##\",1,12,0,7,0",        // picture shorter than the field
+      "1,1,0,\"C\",\"\",,,0,7,0",             // a field of no positions
+      "79,1,3,\"C\",\"XXX\",,,0,7,0",         // runs past column 80
+      "2147483647,1,2,\"C\",\"XX\",,,0,7,0",  // starts far past column 80
+      "1,26,1,\"C\",\"X\",,,0,7,0",           // below the last row
+      "1,1,1,\"C\",\"X\",,,0,7,-1",           // a negative literal count
+      "1,1,3,\"N\",\".##\",0,1,0,7,0",        // a number with no place for its units
+      "1,1,2,\"N\",\"#:\",0,9,0,7,0",         // a number whose units place is a literal
   };
   for (const char* record : bad_records) {
     try {
