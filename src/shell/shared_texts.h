@@ -9,7 +9,5 @@ inline constexpr std::string_view quoted_yes = "\"Y\"";
 inline constexpr std::string_view quoted_no = "\"N\"";
 inline constexpr std::string_view rule_line =
     "===========================================================================";
-// The tone of a field message lasts one clock tick.
-inline constexpr int field_message_tone_ticks = 1;
 
 }  // namespace brantwood
