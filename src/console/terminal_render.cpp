@@ -131,9 +131,12 @@ void TerminalConsole::place_terminal_cursor(int top, int left) {
   const ScreenGrid& screen_grid = grid();
   const int mode = cursor_mode_for(screen_grid);
   if (mode != cursor_mode_) {
-    if (curs_set(mode) == ERR && mode == cursor_big) {
-      curs_set(cursor_normal);  // the terminal has no block cursor
+    if (mode == cursor_big) {
+      // Some terminals' "very visible" sequence (screen, tmux) only changes the cursor's
+      // look and does not show a hidden cursor: show it first.
+      curs_set(cursor_normal);
     }
+    curs_set(mode);
     cursor_mode_ = mode;
   }
   wmove(stdscr, top + screen_grid.cursor_row() - 1, left + screen_grid.cursor_column() - 1);
