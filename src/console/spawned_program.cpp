@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "console/descriptor_io.h"
+
 extern char** environ;
 
 namespace brantwood {
@@ -119,36 +121,11 @@ bool write_everything(int fd, std::string_view text) {
   sigemptyset(&ignore.sa_mask);
   struct sigaction previous {};
   sigaction(SIGPIPE, &ignore, &previous);
-  bool complete = true;
-  while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written <= 0) {
-      complete = false;
-      break;
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
+  const bool complete = write_all(fd, text);
   sigaction(SIGPIPE, &previous, nullptr);
   return complete;
 }
 
-std::string read_everything(int fd) {
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) {
-      continue;
-    }
-    if (got <= 0) {
-      return text;
-    }
-    text.append(buffer, static_cast<std::size_t>(got));
-  }
-}
 
 // This process's environment with the settings added, each replacing one of its name.
 std::vector<std::string> environment_with(const std::vector<std::string>& settings) {
@@ -216,7 +193,7 @@ ProgramOutcome run_for_output(const std::vector<std::string>& arguments,
     return outcome;
   }
   outcome.started = true;
-  outcome.output = read_everything(from_program.read_end);
+  outcome.output = read_all(from_program.read_end).value_or(std::string{});
   outcome.status = wait_for_end(pid);
   return outcome;
 }

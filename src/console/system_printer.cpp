@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "console/descriptor_io.h"
 #include "console/program_error.h"
 #include "console/spawned_program.h"
 
@@ -97,15 +98,8 @@ void append_to_sheet_file(std::string_view page, const std::string& path) {
   if (file.fd() < 0) {
     throw_file_error(errno, path);
   }
-  while (!page.empty()) {
-    const ssize_t written = ::write(file.fd(), page.data(), page.size());
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written < 0) {
-      throw_file_error(errno, path);
-    }
-    page.remove_prefix(static_cast<std::size_t>(written));
+  if (!write_all(file.fd(), page)) {
+    throw_file_error(errno, path);
   }
   if (const int error_number = file.close_reporting_error(); error_number != 0) {
     throw_file_error(error_number, path);

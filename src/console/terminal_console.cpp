@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "console/curses_include.h"
+#include "console/descriptor_io.h"
 #include "console/terminal_keys.h"
 #include "console/terminal_picture.h"
 
@@ -46,18 +47,6 @@ bool no_color_requested() {
   return value != nullptr && *value != '\0';
 }
 
-void write_all(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written <= 0) {
-      return;  // the terminal is gone; nobody is left to read the picture
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
 
 std::FILE* open_stream(int fd, const char* mode) {
   const int copy = ::dup(fd);
@@ -160,7 +149,8 @@ void TerminalConsole::close_keeping_screen() {
   closed_ = true;
   const std::string picture = screen_as_sgr_text(grid(), depth_, unicode_);
   release_terminal();
-  write_all(output_fd_, picture);
+  // A terminal that is gone leaves nobody to read the picture: nothing to report.
+  static_cast<void>(write_all(output_fd_, picture));
 }
 
 void TerminalConsole::tone(int /*hertz*/, int /*ticks*/) {

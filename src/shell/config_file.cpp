@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "console/descriptor_io.h"
 #include "console/program_error.h"
 
 namespace brantwood {
@@ -37,21 +38,6 @@ std::string first_item(const std::string& line) {
   return item;
 }
 
-// Writes all of the text to the descriptor, or throws.
-void write_all(int descriptor, const std::string& text, const std::filesystem::path& file) {
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
-    if (count < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      fail_with_errno(file, "cannot write");
-    }
-    written += static_cast<std::size_t>(count);
-  }
-}
-
 // The permissions an ordinary new file gets under the current umask.
 mode_t ordinary_file_mode() {
   const mode_t mask = ::umask(0);
@@ -66,29 +52,17 @@ std::string read_config_item(const std::filesystem::path& file) {
   if (descriptor < 0) {
     fail_with_errno(file, "cannot open");
   }
-  std::string content;
-  char buffer[512];
-  for (;;) {
-    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR) {
-      continue;
-    }
-    if (count < 0) {
-      const int error_number = errno;
-      ::close(descriptor);
-      errno = error_number;
-      fail_with_errno(file, "cannot read");
-    }
-    if (count == 0) {
-      break;
-    }
-    content.append(buffer, static_cast<std::size_t>(count));
-  }
+  const std::optional<std::string> content = read_all(descriptor);
+  const int error_number = errno;
   ::close(descriptor);
-  if (content.empty()) {
+  if (!content) {
+    errno = error_number;
+    fail_with_errno(file, "cannot read");
+  }
+  if (content->empty()) {
     throw ProgramError(error_code::input_past_end, "nothing to read in " + file.string());
   }
-  return first_item(first_line(content));
+  return first_item(first_line(*content));
 }
 
 void write_config_letter(const std::filesystem::path& file, char letter) {
@@ -98,7 +72,9 @@ void write_config_letter(const std::filesystem::path& file, char letter) {
     fail_with_errno(file, "cannot create");
   }
   try {
-    write_all(descriptor, std::string{letter} + "\r\n", file);
+    if (!write_all(descriptor, std::string{letter} + "\r\n")) {
+      fail_with_errno(file, "cannot write");
+    }
     if (::fchmod(descriptor, ordinary_file_mode()) != 0 || ::fsync(descriptor) != 0) {
       fail_with_errno(file, "cannot write");
     }
