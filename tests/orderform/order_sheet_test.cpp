@@ -3,18 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/program_error.h"
+#include "support/golden.h"
 
 namespace brantwood {
 namespace {
+
+using testing::expect_matches_golden;
 
 // A text filled with blanks to its field's length, as the form loop leaves it.
 std::string field(const std::string& text, std::size_t length) {
@@ -35,45 +33,6 @@ OrderValues jane_public() {
   order.card_number = field("", 19);
   order.card_expiry = "  /  ";
   return order;
-}
-
-std::vector<std::string> split_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-// Compares the printed text with the checked-in sheet line by line and names the first
-// column that differs; UPDATE_GOLDEN=1 writes the sheet instead.
-void expect_matches_golden(const std::string& printed, const std::string& name) {
-  const std::filesystem::path path = std::filesystem::path(BRANTWOOD_GOLDEN_DIR) / name;
-  if (const char* update = std::getenv("UPDATE_GOLDEN"); update && std::string(update) == "1") {
-    std::ofstream(path, std::ios::binary) << printed;
-    return;
-  }
-  ASSERT_TRUE(std::filesystem::exists(path)) << path << " is missing";
-  const std::vector<std::string> expected = split_lines(read_file(path));
-  const std::vector<std::string> actual = split_lines(printed);
-  for (std::size_t line = 0; line < std::min(expected.size(), actual.size()); ++line) {
-    const std::string& want = expected[line];
-    const std::string& got = actual[line];
-    if (want != got) {
-      const auto differ = std::mismatch(want.begin(), want.end(), got.begin(), got.end());
-      ADD_FAILURE() << name << " line " << line + 1 << " differs from column "
-                    << (differ.first - want.begin()) + 1 << "\n  expected: \"" << want
-                    << "\"\n  printed:  \"" << got << "\"";
-    }
-  }
-  EXPECT_EQ(actual.size(), expected.size()) << name << ": number of lines";
-  EXPECT_EQ(printed.back(), '\n') << name;
 }
 
 struct SheetCase {
@@ -268,7 +227,7 @@ TEST(OrderSheet, APrinterFaultStopsThePageWhereItStood) {
   } catch (const ProgramError& error) {
     EXPECT_EQ(error.code(), error_code::out_of_paper);
   }
-  EXPECT_EQ(split_lines(printer.printed()).size(), 20U);
+  EXPECT_EQ(std::count(printer.printed().begin(), printer.printed().end(), '\n'), 20);
 }
 
 }  // namespace

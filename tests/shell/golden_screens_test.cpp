@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "support/golden.h"
+#include "support/keys.h"
+#include "support/program_session.h"
+
+namespace brantwood::testing {
+namespace {
+
+// Whole screens of a user's session, characters and colours, compared with the checked-in
+// pictures under tests/golden: they catch any change to a picture, a field, a help line or
+// a colour that no single assertion looks at.
+struct GoldenScreen {
+  const char* name;
+  const char* monitor;  // cap.cfg's letter
+  std::vector<Key> keys;
+};
+
+std::vector<GoldenScreen> golden_screens() {
+  return {
+      {"screen_menu_mono.txt", "M", {Key{"x"}}},
+      {"screen_menu_color_entry_3.txt", "C", {Key{"x"}, down, down}},
+      {"screen_horse_form_color.txt", "C", {Key{"x"}, Key{"1"}}},
+      {"screen_horse_form_help_mono.txt", "M", {Key{"x"}, Key{"1"}, enter, Key{"1"}, Key{"2"}}},
+      {"screen_review_warning_color.txt", "C", {Key{"x"}, Key{"1"}, escape}},
+      {"screen_order_form_color.txt", "C", {Key{"x"}, Key{"4"}}},
+      {"screen_information_mono.txt", "M", {Key{"x"}, Key{"3"}}},
+      {"screen_closing_color.txt", "C", {Key{"x"}, Key{"5"}, Key{"y"}}},
+  };
+}
+
+TEST(GoldenScreens, SessionsEndOnTheirCheckedInScreens) {
+  for (const auto& screen : golden_screens()) {
+    SCOPED_TRACE(screen.name);
+    ProgramSession session;
+    session.dir().write("cap.cfg", std::string(screen.monitor) + "\r\n");
+    session.run(screen.keys);
+    expect_matches_golden(screen_dump(session.console().grid()), screen.name);
+  }
+}
+
+}  // namespace
+}  // namespace brantwood::testing
