@@ -1,6 +1,5 @@
-#include "console/console.h"
-
 #include "console/colors.h"
+#include "console/console.h"
 
 namespace brantwood {
 
@@ -43,8 +42,7 @@ void GridConsole::write_video_char(char character) {
   }
   // Without a driver the character is written in the cell under the cursor with the
   // attribute light grey on black, and the cursor stays.
-  grid_.put_at_cursor(static_cast<unsigned char>(character), pc_color::light_grey,
-                      pc_color::black);
+  grid_.put_at_cursor(static_cast<unsigned char>(character), pc_color::light_grey, pc_color::black);
 }
 
 void GridConsole::set_display_enabled(bool enabled) { display_enabled_ = enabled; }

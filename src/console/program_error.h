@@ -30,8 +30,7 @@ inline constexpr int path_not_found = 76;
 // error handler. It carries the error code of the standard error report.
 class ProgramError : public std::runtime_error {
  public:
-  ProgramError(int code, const std::string& detail)
-      : std::runtime_error(detail), code_(code) {}
+  ProgramError(int code, const std::string& detail) : std::runtime_error(detail), code_(code) {}
   int code() const { return code_; }
 
  private:

@@ -29,9 +29,9 @@ void ScreenGrid::set_border(int color) {
 
 void ScreenGrid::place_cursor(int row, int column) {
   if (!on_screen(row, column)) {
-    throw ProgramError(error_code::illegal_function_call,
-                       "cursor placed at row " + std::to_string(row) + ", column " +
-                           std::to_string(column));
+    throw ProgramError(
+        error_code::illegal_function_call,
+        "cursor placed at row " + std::to_string(row) + ", column " + std::to_string(column));
   }
   cursor_row_ = row;
   cursor_column_ = column;
@@ -65,8 +65,8 @@ void ScreenGrid::put_character(unsigned char character) {
     ++cursor_row_;
     cursor_column_ = 1;
   }
-  at(cursor_row_, cursor_column_) = Cell{character, palette_color(foreground_),
-                                         palette_color(background_)};
+  at(cursor_row_, cursor_column_) =
+      Cell{character, palette_color(foreground_), palette_color(background_)};
   ++cursor_column_;
 }
 
@@ -87,9 +87,9 @@ const Cell& ScreenGrid::cell(int row, int column) const {
 
 Cell& ScreenGrid::at(int row, int column) {
   if (!on_screen(row, column)) {
-    throw ProgramError(error_code::illegal_function_call,
-                       "cell outside the screen at row " + std::to_string(row) +
-                           ", column " + std::to_string(column));
+    throw ProgramError(error_code::illegal_function_call, "cell outside the screen at row " +
+                                                              std::to_string(row) + ", column " +
+                                                              std::to_string(column));
   }
   const auto index = static_cast<std::size_t>((row - 1) * screen_columns + (column - 1));
   return cells_[index];

@@ -126,7 +126,6 @@ bool write_everything(int fd, std::string_view text) {
   return complete;
 }
 
-
 // This process's environment with the settings added, each replacing one of its name.
 std::vector<std::string> environment_with(const std::vector<std::string>& settings) {
   std::vector<std::string> environment;

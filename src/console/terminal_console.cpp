@@ -47,7 +47,6 @@ bool no_color_requested() {
   return value != nullptr && *value != '\0';
 }
 
-
 std::FILE* open_stream(int fd, const char* mode) {
   const int copy = ::dup(fd);
   if (copy < 0) {

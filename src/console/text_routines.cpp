@@ -12,8 +12,7 @@ constexpr int seconds_per_minute = 60;
 
 int centred_column(int width, std::string_view text) {
   // Rounded toward minus infinity: a text wider than the width starts further left.
-  return static_cast<int>(
-      std::floor((width - static_cast<double>(text.size())) / 2.0));
+  return static_cast<int>(std::floor((width - static_cast<double>(text.size())) / 2.0));
 }
 
 int seconds_field(Console& console) {

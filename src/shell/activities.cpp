@@ -16,8 +16,7 @@ Next show_information_page(Program& program) {
   Console& console = program.console;
   console.clear_screen();
   console.place_cursor(1, 1, false);
-  send_screen_command(console,
-                      program.display.color_display ? "~x:s=enhanc4/" : "~x:s=enhanc3/");
+  send_screen_command(console, program.display.color_display ? "~x:s=enhanc4/" : "~x:s=enhanc3/");
   print_centered(console, strike_any_key_row, "Strike any key to continue");
   wait_any_key(console);
   return Next::main_loop_top;

@@ -14,8 +14,7 @@ namespace {
 
 [[noreturn]] void fail_with_errno(const std::filesystem::path& file, const char* what) {
   const int error_number = errno;
-  throw ProgramError(error_code_for_errno(error_number),
-                     std::string(what) + " " + file.string());
+  throw ProgramError(error_code_for_errno(error_number), std::string(what) + " " + file.string());
 }
 
 std::string first_line(const std::string& content) {
@@ -29,8 +28,8 @@ std::string first_item(const std::string& line) {
   }
   if (line[start] == '"') {
     const auto close = line.find('"', start + 1);
-    return line.substr(start + 1, close == std::string::npos ? std::string::npos
-                                                              : close - start - 1);
+    return line.substr(start + 1,
+                       close == std::string::npos ? std::string::npos : close - start - 1);
   }
   std::string item = line.substr(start, line.find(',', start) - start);
   // Trailing blanks are not part of an unquoted item.

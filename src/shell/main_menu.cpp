@@ -10,9 +10,9 @@
 namespace brantwood {
 namespace {
 
-constexpr std::array<std::string_view, 5> entry_texts = {
-    "HANDICAP A RACE", "SET MONITOR TYPE", "ABOUT THE ENHANCED HANDICAPPER",
-    "REGISTRATION FORM", "QUIT THE PROGRAM"};
+constexpr std::array<std::string_view, 5> entry_texts = {"HANDICAP A RACE", "SET MONITOR TYPE",
+                                                         "ABOUT THE ENHANCED HANDICAPPER",
+                                                         "REGISTRATION FORM", "QUIT THE PROGRAM"};
 constexpr int entry_count = static_cast<int>(entry_texts.size());
 
 constexpr int top_row = 8;
@@ -39,8 +39,8 @@ MenuLayout layout() {
   }
   const int line_length = width + 5;
   // Centred on column 38 with halves going to the even column: 20.5 gives 20.
-  const int line_column = static_cast<int>(
-      round_half_even(centre_offset + left_column - line_length / 2.0));
+  const int line_column =
+      static_cast<int>(round_half_even(centre_offset + left_column - line_length / 2.0));
   return {width, line_column};
 }
 
@@ -48,7 +48,8 @@ MenuLayout layout() {
 std::string entry_line(int entry, int width) {
   char number[8];
   std::snprintf(number, sizeof number, "%2d", entry);
-  std::string line = std::string(number) + "  " + std::string(entry_texts[static_cast<std::size_t>(entry - 1)]);
+  std::string line =
+      std::string(number) + "  " + std::string(entry_texts[static_cast<std::size_t>(entry - 1)]);
   line.resize(static_cast<std::size_t>(width + 5), ' ');
   return line;
 }

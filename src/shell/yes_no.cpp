@@ -8,8 +8,8 @@ char yes_no_key_wait(Console& console) {
     if (key.size() != 1) {
       continue;  // extended keys are never an answer
     }
-    const char answer = key[0] >= 'a' && key[0] <= 'z' ? static_cast<char>(key[0] - 'a' + 'A')
-                                                       : key[0];
+    const char answer =
+        key[0] >= 'a' && key[0] <= 'z' ? static_cast<char>(key[0] - 'a' + 'A') : key[0];
     if (answer == 'Y' || answer == 'N') {
       return answer;
     }

@@ -20,7 +20,7 @@ TEST(Centring, TextsStartWhereTheRoundedDownHalfSays) {
     std::size_t length;
     int column;
   } cases[] = {
-      {true, 41, 9}, {true, 42, 9}, {true, 53, 3}, {true, 20, 20}, {true, 34, 13},
+      {true, 41, 9},   {true, 42, 9},   {true, 53, 3},  {true, 20, 20},  {true, 34, 13},
       {false, 26, 27}, {false, 59, 10}, {false, 78, 1}, {false, 55, 12},
   };
   for (const auto& c : cases) {
@@ -101,8 +101,8 @@ TEST(WaitSeconds, CountsWholeSecondsOfTheClockAcrossTheMinute) {
     VirtualConsole console;
     console.set_clock(9, 59, c.start_second);
     wait_seconds(console, c.seconds);
-    EXPECT_EQ(console.time_of_day().substr(6), (c.end_second < 10 ? "0" : "") +
-                                                   std::to_string(c.end_second))
+    EXPECT_EQ(console.time_of_day().substr(6),
+              (c.end_second < 10 ? "0" : "") + std::to_string(c.end_second))
         << c.start_second << " + " << c.seconds;
   }
 }
@@ -124,8 +124,13 @@ TEST(TrimBlanks, DropsOnlyLeadingAndTrailingBlanks) {
   const struct {
     const char* text;
     const char* trimmed;
-  } cases[] = {{" 12/95 ", "12/95"}, {"   ", ""}, {"", ""}, {"A B", "A B"},
-               {"1234               ", "1234"}, {"\tx ", "\tx"}, {"  /  ", "/"}};
+  } cases[] = {{" 12/95 ", "12/95"},
+               {"   ", ""},
+               {"", ""},
+               {"A B", "A B"},
+               {"1234               ", "1234"},
+               {"\tx ", "\tx"},
+               {"  /  ", "/"}};
   for (const auto& c : cases) {
     EXPECT_EQ(trim_blanks(c.text), c.trimmed) << '"' << c.text << '"';
   }

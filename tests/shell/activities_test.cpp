@@ -10,8 +10,8 @@ constexpr char any_key[] = "x";
 
 TEST(QuitConfirmation, IgnoresOtherKeysReturnsOnNAndEndsOnY) {
   ProgramSession session;
-  const auto end = session.run({any_key, Key{"5"}, enter, escape, Key{"3"}, up, Key{"n"},
-                                Key{"5"}, Key{"y"}});
+  const auto end =
+      session.run({any_key, Key{"5"}, enter, escape, Key{"3"}, up, Key{"n"}, Key{"5"}, Key{"y"}});
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->exit_status, 0);
   EXPECT_EQ(end->report, "");
@@ -49,8 +49,7 @@ TEST(InformationPage, ShowsItsPictureAndWaitsForAnyKey) {
 TEST(MonitorQuestion, StoresTheAnswerAndRedrawsTheMenuInItsColours) {
   ProgramSession session;
   session.run({any_key, Key{"2"}});
-  EXPECT_EQ(session.text_at(10, 12, 55),
-            "Do you have a (C)olor or (M)onochrome monitor? (C or M)");
+  EXPECT_EQ(session.text_at(10, 12, 55), "Do you have a (C)olor or (M)onochrome monitor? (C or M)");
 
   ProgramSession answered;
   answered.run({any_key, Key{"2"}, enter, escape, Key{"5"}, up, Key{"x"}, Key{"c"}});

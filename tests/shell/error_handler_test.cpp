@@ -13,16 +13,11 @@ TEST(ErrorHandler, ExplainsFileProblemsAndReportsTheStandardMessage) {
     bool file_problem;
     const char* report;
   } cases[] = {
-      {53, true, "File not found (error 53)"},
-      {57, true, "Device I/O error (error 57)"},
-      {62, false, "Input past end of file (error 62)"},
-      {66, true, "Unprintable error (error 66)"},
-      {70, false, "Permission denied (error 70)"},
-      {71, true, "Disk not ready (error 71)"},
-      {75, true, "Path/File access error (error 75)"},
-      {76, true, "Path not found (error 76)"},
-      {77, false, "Unprintable error (error 77)"},
-      {27, false, "Out of paper (error 27)"},
+      {53, true, "File not found (error 53)"},          {57, true, "Device I/O error (error 57)"},
+      {62, false, "Input past end of file (error 62)"}, {66, true, "Unprintable error (error 66)"},
+      {70, false, "Permission denied (error 70)"},      {71, true, "Disk not ready (error 71)"},
+      {75, true, "Path/File access error (error 75)"},  {76, true, "Path not found (error 76)"},
+      {77, false, "Unprintable error (error 77)"},      {27, false, "Out of paper (error 27)"},
   };
   for (const auto& c : cases) {
     VirtualConsole console;
@@ -35,8 +30,8 @@ TEST(ErrorHandler, ExplainsFileProblemsAndReportsTheStandardMessage) {
     EXPECT_TRUE(console.display_enabled()) << c.code;
     EXPECT_EQ(console.grid().row_text(1), std::string(80, ' ')) << c.code;
     EXPECT_EQ(console.grid().cell(1, 1).background, 1) << "cleared in the current colours";
-    const std::string problem = "There is a problem finding a file on the disk.   Error code= " +
-                                std::to_string(c.code);
+    const std::string problem =
+        "There is a problem finding a file on the disk.   Error code= " + std::to_string(c.code);
     const std::string hint = "(HINT:Check disk for .SCR file)";
     EXPECT_EQ(console.grid().row_text(10).substr(0, problem.size()),
               c.file_problem ? problem : std::string(problem.size(), ' '))

@@ -40,11 +40,10 @@ TEST(MainMenu, DrawsTitleInstructionsAndFiveEntryLines) {
   const auto& grid = console.grid();
   EXPECT_EQ(grid.row_text(8).substr(27, 22), " THE HANDICAPPER MENU ");
   EXPECT_EQ(grid.row_text(9).substr(19, 40), "Use <ARROWS> to select <ENTER> to Choose");
-  const char* lines[] = {" 1  HANDICAP A RACE                ",
-                         " 2  SET MONITOR TYPE               ",
-                         " 3  ABOUT THE ENHANCED HANDICAPPER ",
-                         " 4  REGISTRATION FORM              ",
-                         " 5  QUIT THE PROGRAM               "};
+  const char* lines[] = {
+      " 1  HANDICAP A RACE                ", " 2  SET MONITOR TYPE               ",
+      " 3  ABOUT THE ENHANCED HANDICAPPER ", " 4  REGISTRATION FORM              ",
+      " 5  QUIT THE PROGRAM               "};
   for (int entry = 1; entry <= 5; ++entry) {
     EXPECT_EQ(grid.row_text(10 + entry).substr(line_column - 1, line_length), lines[entry - 1]);
   }
@@ -73,9 +72,11 @@ TEST(MainMenu, KeysMoveChooseOrRingTheBell) {
       {"down wraps to the first", {up, down, enter}, 1, 0},
       {"plain H and P move", {Key{"P"}, Key{"P"}, Key{"H"}, enter}, 2, 0},
       {"extended digit scan moves only", {extended_three, enter}, 3, 0},
-      {"useless keys ring", {Key{"0"}, Key{"6"}, Key{"9"}, escape, left, right, f1, Key{"h"},
-                             Key{"p"}, Key{"x"}, backspace, Key{"4"}},
-       4, 11},
+      {"useless keys ring",
+       {Key{"0"}, Key{"6"}, Key{"9"}, escape, left, right, f1, Key{"h"}, Key{"p"}, Key{"x"},
+        backspace, Key{"4"}},
+       4,
+       11},
   };
   for (const auto& c : cases) {
     VirtualConsole console;

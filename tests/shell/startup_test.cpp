@@ -13,8 +13,7 @@ TEST(Startup, FirstStartInAnEmptyDirectoryCreatesAMonochromeConfiguration) {
   EXPECT_FALSE(session.run({any_key}).has_value());  // waiting at the menu
 
   EXPECT_EQ(session.dir().read("cap.cfg"), "M\r\n");
-  EXPECT_EQ(session.console().video_log(),
-            "~x:l=vske4sw/~x:s=klvmono/~x:s=qrv40m/~x:s=vske340/");
+  EXPECT_EQ(session.console().video_log(), "~x:l=vske4sw/~x:s=klvmono/~x:s=qrv40m/~x:s=vske340/");
   const auto& grid = session.console().grid();
   EXPECT_EQ(grid.foreground(), 15);
   EXPECT_EQ(grid.background(), 0);
