@@ -3,19 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "console/program_error.h"
+#include "forms/form_session.h"
 
 namespace brantwood {
 namespace {
 
 namespace message = admission_message;
 
-FieldDefinition field_of(const char* type, const char* picture) {
-  FieldDefinition field;
-  field.field_type = type;
-  field.picture = picture;
-  field.length = static_cast<int>(field.picture.size());
-  return field;
-}
+using testing::field_of;
 
 struct AdmissionCase {
   const char* type;

@@ -8,14 +8,7 @@
 namespace brantwood {
 namespace {
 
-FieldDefinition field_of(const char* type, const char* picture, int literal_count = 0) {
-  FieldDefinition field;
-  field.field_type = type;
-  field.picture = picture;
-  field.length = static_cast<int>(field.picture.size());
-  field.literal_count = literal_count;
-  return field;
-}
+using testing::field_of;
 
 TEST(NormaliseFieldText, NumbersAreRightAlignedOnTheUnitsPosition) {
   const struct {

@@ -15,6 +15,16 @@
 
 namespace brantwood::testing {
 
+// A field of this type whose length is its picture's, for tests of one field's rules.
+inline FieldDefinition field_of(const char* type, const char* picture, int literal_count = 0) {
+  FieldDefinition field;
+  field.field_type = type;
+  field.picture = picture;
+  field.length = static_cast<int>(field.picture.size());
+  field.literal_count = literal_count;
+  return field;
+}
+
 // One field definition record as a form's block holds it (column first).
 inline std::string field_record(int column, int row, int length, std::string_view type,
                                 std::string_view picture, std::string_view minimum = "",
