@@ -308,11 +308,6 @@ void check_current_field(const FormEngine& engine) {
 
 }  // namespace
 
-void enter_field(Console& console, FormEngine& engine) {
-  check_current_field(engine);
-  FieldEditor(console, engine).enter();
-}
-
 FieldExit edit_field(Console& console, FormEngine& engine) {
   check_current_field(engine);
   return FieldEditor(console, engine).run();
