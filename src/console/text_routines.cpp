@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "console/colors.h"
 #include "console/number_text.h"
 
 namespace brantwood {
@@ -48,6 +49,12 @@ void clear_row_centered(Console& console, int row, int foreground, int backgroun
   console.place_cursor(row, 1);
   console.write_text(blank_line);
   print_centered(console, row, text);
+}
+
+void clear_message_line(Console& console) {
+  console.set_colors(pc_color::light_grey, pc_color::black);
+  console.place_cursor(message_row, 1);
+  console.write_text(blank_line);
 }
 
 void lprint_centered(Printer& printer, std::string_view text) {

@@ -124,9 +124,7 @@ bool validate_field(Console& console, FormEngine& engine, int field) {
 }
 
 std::optional<int> check_all_fields(Console& console, FormEngine& engine) {
-  console.set_colors(pc_color::light_grey, pc_color::black);
-  console.place_cursor(message_row, 1);
-  console.write_text(blank_line);
+  clear_message_line(console);
   console.place_cursor(message_row, checking_fields_column);
   console.write_text(validation_message::checking_fields);
   for (int field = 1; field <= engine.field_table.field_count; ++field) {

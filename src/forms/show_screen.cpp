@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "console/colors.h"
 #include "console/text_routines.h"
 #include "forms/field_format.h"
 #include "forms/form_loop.h"
@@ -26,12 +25,6 @@ void put_up_picture(Console& console, const DisplaySettings& settings, FormEngin
   }
   send_screen_command(console, std::string(show_command_prefix) + name + command_end);
   console.set_colors({}, {}, settings.border_color);
-}
-
-void clear_message_line(Console& console) {
-  console.set_colors(pc_color::light_grey, pc_color::black);
-  console.place_cursor(message_row, 1);
-  console.write_text(blank_line);
 }
 
 }  // namespace

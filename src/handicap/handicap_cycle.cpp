@@ -42,10 +42,7 @@ ReviewOutcome enter_and_review(Program& program) {
   }
 }
 
-void rate_horse(Program& program) {
-  program.ratings.rating_with_speed = 0;
-  program.ratings = compute_rating(program.horse);
-}
+void rate_horse(Program& program) { program.ratings = compute_rating(program.horse); }
 
 // Shows the result line and asks for another horse; true when the user wants one.
 bool show_result_and_ask(Program& program) {
