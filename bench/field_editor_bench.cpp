@@ -4,10 +4,10 @@
 #include <random>
 #include <vector>
 
-#include "console/virtual_console.h"
 #include "forms/field_editor.h"
 #include "forms/form_session.h"
 #include "forms/shipped_field_tables.h"
+#include "screen/virtual_console.h"
 
 namespace brantwood {
 namespace {

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "console/printer.h"
-#include "console/text_routines.h"
-#include "console/virtual_console.h"
 #include "driver/screen_driver.h"
 #include "handicap/handicap_cycle.h"
 #include "handicap/horse_keys.h"
+#include "screen/console_routines.h"
+#include "screen/virtual_console.h"
 #include "shell/program.h"
+#include "system/printer.h"
 
 namespace brantwood {
 namespace {
@@ -43,7 +43,7 @@ void BM_HorsesThroughTheCycle(benchmark::State& state) {
   const std::vector<Key> batch = batch_of_horses();
   for (auto _ : state) {
     console.script_keys(batch);
-    run_handicap_cycle(program);
+    run_handicap_cycle(form_session(program), program.horse, program.ratings);
     if (program.ratings.rating_with_speed != example_a_with_speed || console.keys_left() != 0) {
       state.SkipWithError("the horses were not handicapped as planned");
       break;

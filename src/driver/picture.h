@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "console/screen_grid.h"
+#include "screen/screen_grid.h"
 
 namespace brantwood {
 

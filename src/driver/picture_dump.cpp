@@ -1,7 +1,7 @@
 #include "driver/picture_dump.h"
 
-#include "console/cp437.h"
-#include "driver/utf8.h"
+#include "text/cp437.h"
+#include "text/utf8.h"
 
 namespace brantwood {
 namespace {

@@ -6,9 +6,10 @@
 #include <optional>
 #include <sstream>
 
-#include "console/colors.h"
-#include "console/cp437.h"
-#include "driver/utf8.h"
+#include "screen/colors.h"
+#include "text/cp437.h"
+#include "text/plain_text.h"
+#include "text/utf8.h"
 
 namespace brantwood {
 namespace {
@@ -78,12 +79,6 @@ bool is_name(const std::string& word) {
 bool is_key(char32_t character) {
   return character > first_printable && character < delete_character &&
          character != static_cast<char32_t>(comment_mark);
-}
-
-std::string lower_case(std::string word) {
-  std::transform(word.begin(), word.end(), word.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return word;
 }
 
 class PictureFileParser {

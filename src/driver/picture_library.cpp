@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "driver/picture_file.h"
+#include "text/plain_text.h"
 
 namespace brantwood {
 namespace {
@@ -14,9 +15,7 @@ constexpr std::string_view picture_file_ending = ".scr";
 }  // namespace
 
 std::string picture_key(std::string_view name) {
-  std::string key(name);
-  std::transform(key.begin(), key.end(), key.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::string key = lower_case(name);
   if (key.ends_with(picture_file_ending)) {
     key.resize(key.size() - picture_file_ending.size());
   }

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstddef>
 
+#include "text/plain_text.h"
+
 namespace brantwood {
 namespace {
 
@@ -70,8 +72,7 @@ bool ScreenCommandReader::fits(char character) const {
 }
 
 ScreenCommand ScreenCommandReader::complete() const {
-  const auto verb = static_cast<unsigned char>(held_[verb_at]);
-  return ScreenCommand{static_cast<char>(std::tolower(verb)), held_.substr(name_at)};
+  return ScreenCommand{to_lower(held_[verb_at]), held_.substr(name_at)};
 }
 
 }  // namespace brantwood

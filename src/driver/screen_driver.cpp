@@ -1,23 +1,17 @@
 #include "driver/screen_driver.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
 
-#include "console/colors.h"
+#include "screen/colors.h"
+#include "text/plain_text.h"
 
 namespace brantwood {
 namespace {
 
 constexpr char load_verb = 'l';
 constexpr char show_verb = 's';
-
-bool same_ignoring_case(std::string_view left, std::string_view right) {
-  return std::equal(
-      left.begin(), left.end(), right.begin(), right.end(),
-      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
-}
 
 }  // namespace
 
@@ -40,7 +34,7 @@ void ScreenDriver::receive(char character, ScreenGrid& grid) {
 void ScreenDriver::carry_out(const ScreenCommand& command, ScreenGrid& grid) {
   if (command.verb == load_verb) {
     // Another library name leaves the library as it was: the driver has only this one.
-    if (same_ignoring_case(command.name, picture_library_name) && !library_) {
+    if (equal_ignoring_case(command.name, picture_library_name) && !library_) {
       library_ = PictureLibrary::load(files_);
     }
     return;

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
 #include "driver/embedded_pictures.h"
 #include "driver/picture_library.h"
 #include "driver/screen_command.h"
+#include "screen/console.h"
 
 namespace brantwood {
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "console/program_error.h"
+#include "screen/program_error.h"
+#include "text/plain_text.h"
 
 namespace brantwood {
 namespace {
@@ -16,16 +17,6 @@ bool is_sign_or_blank(char character) {
 Admission admit(char character) { return {true, character, {}}; }
 
 Admission reject(std::string_view message) { return {false, '\0', message}; }
-
-char to_upper(char character) {
-  return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A')
-                                              : character;
-}
-
-char to_lower(char character) {
-  return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a')
-                                              : character;
-}
 
 // A sign or blank starts a number, so outside text fields it may only stand where
 // nothing has been typed to its left.

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
-#include "console/colors.h"
-#include "console/keys.h"
-#include "console/program_error.h"
 #include "forms/field_admission.h"
 #include "forms/field_format.h"
 #include "forms/field_text_edits.h"
 #include "forms/field_validation.h"
+#include "screen/colors.h"
+#include "screen/keys.h"
+#include "screen/program_error.h"
 
 namespace brantwood {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/console.h"
 #include "forms/form_engine.h"
+#include "screen/console.h"
 
 namespace brantwood {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
 #include "forms/field_table.h"
 #include "forms/field_texts.h"
+#include "screen/console.h"
 
 namespace brantwood {
 

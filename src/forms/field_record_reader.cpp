@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
-#include "console/program_error.h"
-#include "console/screen_grid.h"
+#include "screen/program_error.h"
+#include "screen/screen_grid.h"
 
 namespace brantwood {
 namespace {

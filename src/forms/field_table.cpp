@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "console/program_error.h"
 #include "forms/field_record_reader.h"
+#include "screen/program_error.h"
 
 namespace brantwood {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "console/colors.h"
-#include "console/number_text.h"
-#include "console/text_routines.h"
+#include "screen/colors.h"
+#include "screen/console_routines.h"
+#include "text/number_text.h"
 
 namespace brantwood {
 namespace {

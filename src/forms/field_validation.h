@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
 #include "forms/field_table.h"
 #include "forms/form_engine.h"
+#include "screen/console.h"
 
 namespace brantwood {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "console/console.h"
 #include "forms/field_table.h"
 #include "forms/field_texts.h"
-#include "shell/display_settings.h"
+#include "screen/console.h"
+#include "screen/display_settings.h"
 
 namespace brantwood {
 

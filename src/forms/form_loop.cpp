@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "console/program_error.h"
-#include "console/text_routines.h"
 #include "forms/field_editor.h"
 #include "forms/field_validation.h"
 #include "forms/form_context.h"
+#include "screen/console_routines.h"
+#include "screen/program_error.h"
 
 namespace brantwood {
 namespace {

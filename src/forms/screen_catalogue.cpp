@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "console/keys.h"
-#include "console/program_error.h"
 #include "forms/field_record_reader.h"
+#include "screen/keys.h"
+#include "screen/program_error.h"
 
 namespace brantwood {
 namespace {

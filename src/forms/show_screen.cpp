@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "console/text_routines.h"
 #include "forms/field_format.h"
 #include "forms/form_loop.h"
+#include "screen/console_routines.h"
 
 namespace brantwood {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "console/console.h"
 #include "forms/form_engine.h"
-#include "shell/display_settings.h"
+#include "screen/console.h"
+#include "screen/display_settings.h"
 
 namespace brantwood {
 

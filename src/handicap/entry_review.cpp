@@ -1,9 +1,9 @@
 #include "handicap/entry_review.h"
 
-#include "console/text_routines.h"
 #include "forms/show_screen.h"
 #include "handicap/horse_form_help.h"
-#include "shell/yes_no.h"
+#include "screen/console_routines.h"
+#include "screen/yes_no.h"
 
 namespace brantwood {
 namespace {
@@ -22,58 +22,58 @@ constexpr float lightest_weight = 100;  // a weight must be above it
 
 enum class Answer { yes, no };
 
-Answer ask(Program& program) {
-  return yes_no_key_wait(program.console) == 'Y' ? Answer::yes : Answer::no;
+Answer ask(const FormSession& session) {
+  return yes_no_key_wait(session.console) == 'Y' ? Answer::yes : Answer::no;
 }
 
-void show_warning(Program& program, std::string_view text) {
-  clear_row_centered(program.console, message_row, program.display.back_color,
-                     program.display.text_color, text);
+void show_warning(const FormSession& session, std::string_view text) {
+  clear_row_centered(session.console, message_row, session.display.back_color,
+                     session.display.text_color, text);
 }
 
 // Sounds the tone, shows the warning on the message line and waits for the answer.
-Answer warn(Program& program, int hertz, int ticks, std::string_view text) {
-  program.console.tone(hertz, ticks);
-  show_warning(program, text);
-  return ask(program);
+Answer warn(const FormSession& session, int hertz, int ticks, std::string_view text) {
+  session.console.tone(hertz, ticks);
+  show_warning(session, text);
+  return ask(session);
 }
 
-ReviewOutcome back_to_form(Program& program) {
-  program.forms.display.load_defaults = false;
+ReviewOutcome back_to_form(const FormSession& session) {
+  session.forms.display.load_defaults = false;
   return ReviewOutcome::back_to_form;
 }
 
-Answer ask_finished(Program& program) {
-  program.console.tone(warning_hertz, warning_ticks);
-  show_warning(program, two_blanks);
-  show_warning(program, review_text::finished);
-  return ask(program);
+Answer ask_finished(const FormSession& session) {
+  session.console.tone(warning_hertz, warning_ticks);
+  show_warning(session, two_blanks);
+  show_warning(session, review_text::finished);
+  return ask(session);
 }
 
 // The last question; on "N" the form is shown and finished once here, and the caller
 // shows it a second time.
-ReviewOutcome confirm(Program& program) {
-  clear_help_window(program.console, program.display);
-  program.console.tone(warning_hertz, warning_ticks);
-  print_centered_60(program.console, confirmation_row, review_text::correct);
-  if (ask(program) == Answer::yes) {
+ReviewOutcome confirm(const FormSession& session) {
+  clear_help_window(session.console, session.display);
+  session.console.tone(warning_hertz, warning_ticks);
+  print_centered_60(session.console, confirmation_row, review_text::correct);
+  if (ask(session) == Answer::yes) {
     return ReviewOutcome::accepted;
   }
-  program.forms.display.load_defaults = false;
-  program.forms.display.requested_screen = program.form_screen;
-  show_screen(program.console, program.display, program.forms);
-  return back_to_form(program);
+  session.forms.display.load_defaults = false;
+  session.forms.display.requested_screen = horse_form_screen(session.display);
+  show_screen(session.console, session.display, session.forms);
+  return back_to_form(session);
 }
 
 // Past the time warning only with "N" and then "Y", which skips the other warnings.
-ReviewOutcome times_warning(Program& program) {
-  if (warn(program, warning_hertz, warning_ticks, review_text::invalid_times) == Answer::yes) {
-    return back_to_form(program);
+ReviewOutcome times_warning(const FormSession& session) {
+  if (warn(session, warning_hertz, warning_ticks, review_text::invalid_times) == Answer::yes) {
+    return back_to_form(session);
   }
-  if (ask_finished(program) == Answer::no) {
-    return back_to_form(program);
+  if (ask_finished(session) == Answer::no) {
+    return back_to_form(session);
   }
-  return confirm(program);
+  return confirm(session);
 }
 
 }  // namespace
@@ -95,29 +95,32 @@ bool winner_agrees_with_favorite(const HorseEntry& entry) {
   return entry.won_last_race == "N" || (entry.won_last_race == "Y" && entry.beaten_favorite != "Y");
 }
 
-ReviewOutcome review_entry(Program& program) {
-  const HorseEntry& entry = program.horse;
+int horse_form_screen(const DisplaySettings& display) {
+  return display.color_display ? screen_number::horse_form_color : screen_number::horse_form_mono;
+}
+
+ReviewOutcome review_entry(const FormSession& session, const HorseEntry& entry) {
   if (!times_plausible(entry)) {
-    return times_warning(program);
+    return times_warning(session);
   }
   if (!weights_plausible(entry) &&
-      warn(program, skinny_hertz, skinny_ticks, review_text::skinny_jockeys) == Answer::yes) {
-    return back_to_form(program);
+      warn(session, skinny_hertz, skinny_ticks, review_text::skinny_jockeys) == Answer::yes) {
+    return back_to_form(session);
   }
   if (!winner_agrees_with_lengths(entry) &&
-      warn(program, warning_hertz, warning_ticks, review_text::winner_lengths) == Answer::yes) {
-    return back_to_form(program);
+      warn(session, warning_hertz, warning_ticks, review_text::winner_lengths) == Answer::yes) {
+    return back_to_form(session);
   }
   // A winner marked as beaten favourite cannot go on to the rating unchanged.
   if (!winner_agrees_with_favorite(entry)) {
-    return warn(program, warning_hertz, warning_ticks, review_text::winner_favorite) == Answer::yes
-               ? back_to_form(program)
+    return warn(session, warning_hertz, warning_ticks, review_text::winner_favorite) == Answer::yes
+               ? back_to_form(session)
                : ReviewOutcome::abandon;
   }
-  if (ask_finished(program) == Answer::no) {
-    return back_to_form(program);
+  if (ask_finished(session) == Answer::no) {
+    return back_to_form(session);
   }
-  return confirm(program);
+  return confirm(session);
 }
 
 }  // namespace brantwood

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "forms/activity_context.h"
 #include "handicap/horse_entry.h"
-#include "shell/program.h"
 
 namespace brantwood {
 
@@ -36,6 +36,9 @@ bool winner_agrees_with_favorite(const HorseEntry& entry);
 // Questions doubtful combinations of the finished entry, then asks whether the horse is
 // finished and the information correct. Answering "N" to the last question shows the form
 // once more for corrections before the review ends going back to the form.
-ReviewOutcome review_entry(Program& program);
+ReviewOutcome review_entry(const FormSession& session, const HorseEntry& entry);
+
+// The entry form's screen for this display: the colour or the monochrome variant.
+int horse_form_screen(const DisplaySettings& display);
 
 }  // namespace brantwood

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "console/number_text.h"
-#include "console/text_routines.h"
 #include "handicap/horse_entry.h"
+#include "screen/console_routines.h"
+#include "text/number_text.h"
 
 namespace brantwood {
 namespace {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
-#include "console/console.h"
 #include "forms/field_texts.h"
-#include "shell/display_settings.h"
+#include "screen/console.h"
+#include "screen/display_settings.h"
 
 namespace brantwood {
 

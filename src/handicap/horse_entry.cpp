@@ -3,7 +3,7 @@
 #include <array>
 #include <variant>
 
-#include "console/number_text.h"
+#include "text/number_text.h"
 
 namespace brantwood {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "console/text_routines.h"
+#include "forms/shared_texts.h"
 #include "handicap/horse_entry.h"
-#include "shell/shared_texts.h"
+#include "screen/console_routines.h"
 
 namespace brantwood {
 namespace {

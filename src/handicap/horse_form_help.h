@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "shell/display_settings.h"
+#include "screen/console.h"
+#include "screen/display_settings.h"
 
 namespace brantwood {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/number_text.h"
+#include "text/number_text.h"
 
 namespace brantwood {
 namespace {

@@ -1,6 +1,6 @@
 #include "handicap/result_line.h"
 
-#include "console/number_text.h"
+#include "text/number_text.h"
 
 namespace brantwood {
 

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "console/number_text.h"
-#include "console/text_routines.h"
+#include "screen/console_routines.h"
+#include "text/number_text.h"
+#include "text/plain_text.h"
 
 namespace brantwood {
 namespace {

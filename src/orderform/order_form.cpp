@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "console/text_routines.h"
 #include "forms/form_context.h"
 #include "orderform/order_checks.h"
+#include "screen/console_routines.h"
 
 namespace brantwood {
 namespace {

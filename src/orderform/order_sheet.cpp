@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "console/text_routines.h"
+#include "forms/shared_texts.h"
 #include "orderform/publisher.h"
-#include "shell/shared_texts.h"
+#include "screen/console_routines.h"
+#include "text/plain_text.h"
 
 namespace brantwood {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "console/printer.h"
 #include "orderform/order_form.h"
+#include "system/printer.h"
 
 namespace brantwood {
 

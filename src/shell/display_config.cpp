@@ -1,8 +1,8 @@
 #include "shell/display_config.h"
 
-#include "console/colors.h"
-#include "console/text_routines.h"
-#include "shell/config_file.h"
+#include "screen/colors.h"
+#include "screen/console_routines.h"
+#include "system/config_file.h"
 
 namespace brantwood {
 namespace {

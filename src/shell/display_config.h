@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "console/console.h"
-#include "shell/display_settings.h"
+#include "screen/console.h"
+#include "screen/display_settings.h"
 
 namespace brantwood {
 

@@ -1,6 +1,6 @@
 #include "shell/error_handler.h"
 
-#include "console/program_error.h"
+#include "screen/program_error.h"
 
 namespace brantwood {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/console.h"
+#include "screen/console.h"
 
 namespace brantwood {
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <exception>
 
-#include "console/system_printer.h"
-#include "console/terminal_console.h"
-#include "console/terminal_signals.h"
 #include "driver/screen_driver.h"
 #include "shell/error_handler.h"
 #include "shell/program.h"
+#include "system/system_printer.h"
+#include "terminal/terminal_console.h"
+#include "terminal/terminal_signals.h"
 
 namespace {
 

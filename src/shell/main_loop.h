@@ -8,7 +8,4 @@ namespace brantwood {
 // ends the program.
 void run_main_loop(Program& program);
 
-// The normal colours and border, cursor home and hidden, and a cleared screen.
-void clear_to_normal_colors(Program& program);
-
 }  // namespace brantwood

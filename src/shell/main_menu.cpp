@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "console/number_text.h"
+#include "text/number_text.h"
 
 namespace brantwood {
 namespace {

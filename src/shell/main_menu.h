@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/console.h"
-#include "shell/display_settings.h"
+#include "screen/console.h"
+#include "screen/display_settings.h"
 
 namespace brantwood {
 

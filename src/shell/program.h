@@ -2,22 +2,17 @@
 
 #include <filesystem>
 
-#include "console/console.h"
-#include "console/printer.h"
+#include "forms/activity_context.h"
 #include "forms/form_engine.h"
 #include "handicap/horse_entry.h"
 #include "handicap/horse_form.h"
 #include "handicap/rating.h"
 #include "orderform/order_form.h"
-#include "shell/display_settings.h"
+#include "screen/console.h"
+#include "screen/display_settings.h"
+#include "system/printer.h"
 
 namespace brantwood {
-
-// Where control goes when an activity ends.
-enum class Next {
-  main_loop_top,  // back to the menu
-  end_program,    // the user confirmed quitting
-};
 
 // The whole state of one run of the program. Each routine takes the parts it reads and
 // writes; nothing lives in globals.
@@ -31,13 +26,10 @@ struct Program {
   std::filesystem::path directory;  // where cap.cfg is kept: the current directory
 
   DisplaySettings display;
-  int menu_choice = 1;
 
-  // The handicapping cycle: the horse being rated, its ratings, and the entry form chosen
-  // for it (1 on a colour display, 2 on a monochrome one).
+  // The handicapping cycle: the horse being rated and its ratings.
   HorseEntry horse;
   RatingValues ratings;
-  int form_screen = 2;
   HorseForm horse_form{horse};
 
   // The order form's values, kept from one correction to the next.
@@ -47,6 +39,9 @@ struct Program {
   // The screen and form engine: screen catalogue, field table, field texts, editor.
   FormEngine forms;
 };
+
+// The part of the program an activity that runs forms may use.
+FormSession form_session(Program& program);
 
 // Runs start-up and the main loop until the user quits or an error ends the run.
 struct ProgramEnd;

@@ -1,4 +1,4 @@
-#include "console/program_error.h"
+#include "screen/program_error.h"
 #include "shell/error_handler.h"
 #include "shell/main_loop.h"
 #include "shell/program.h"

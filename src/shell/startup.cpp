@@ -1,9 +1,9 @@
 #include "shell/startup.h"
 
-#include "console/colors.h"
-#include "console/text_routines.h"
+#include "screen/colors.h"
+#include "screen/console_routines.h"
+#include "screen/yes_no.h"
 #include "shell/display_config.h"
-#include "shell/yes_no.h"
 
 namespace brantwood {
 namespace {

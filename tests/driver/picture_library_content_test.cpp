@@ -9,12 +9,12 @@
 #include <map>
 #include <set>
 
-#include "console/colors.h"
-#include "console/virtual_console.h"
 #include "driver/embedded_pictures.h"
 #include "driver/picture_dump.h"
 #include "driver/picture_file.h"
 #include "driver/screen_driver.h"
+#include "screen/colors.h"
+#include "screen/virtual_console.h"
 
 namespace brantwood {
 namespace {

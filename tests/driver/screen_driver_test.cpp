@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/virtual_console.h"
 #include "driver/picture_file.h"
 #include "driver/picture_file_builder.h"
+#include "screen/virtual_console.h"
 
 namespace brantwood {
 namespace {

@@ -9,10 +9,10 @@
 #include <random>
 #include <sstream>
 
-#include "console/virtual_console.h"
 #include "forms/field_editor.h"
 #include "forms/field_format.h"
 #include "forms/form_session.h"
+#include "screen/virtual_console.h"
 
 namespace brantwood {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/program_error.h"
 #include "forms/form_session.h"
+#include "screen/program_error.h"
 
 namespace brantwood {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/virtual_console.h"
 #include "forms/form_session.h"
+#include "screen/virtual_console.h"
 
 namespace brantwood {
 namespace {

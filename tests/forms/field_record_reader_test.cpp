@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "console/program_error.h"
 #include "forms/shipped_field_tables.h"
+#include "screen/program_error.h"
 
 namespace brantwood {
 namespace {

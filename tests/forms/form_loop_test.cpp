@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "console/program_error.h"
-#include "console/text_routines.h"
 #include "forms/form_session.h"
 #include "forms/shipped_field_tables.h"
 #include "forms/stub_form.h"
+#include "screen/console_routines.h"
+#include "screen/program_error.h"
 
 namespace brantwood {
 namespace {

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "console/virtual_console.h"
 #include "forms/field_editor.h"
 #include "forms/field_format.h"
 #include "forms/form_engine.h"
-#include "shell/display_settings.h"
+#include "screen/display_settings.h"
+#include "screen/virtual_console.h"
 #include "support/keys.h"
 
 namespace brantwood::testing {

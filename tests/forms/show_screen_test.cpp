@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "console/program_error.h"
 #include "forms/form_session.h"
 #include "forms/shipped_field_tables.h"
 #include "forms/stub_form.h"
+#include "screen/program_error.h"
 
 namespace brantwood {
 namespace {

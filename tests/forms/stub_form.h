@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/virtual_console.h"
 #include "forms/form_behaviour.h"
 #include "forms/form_context.h"
+#include "screen/virtual_console.h"
 
 namespace brantwood::testing {
 

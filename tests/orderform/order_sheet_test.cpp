@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/program_error.h"
+#include "screen/program_error.h"
 #include "support/golden.h"
 
 namespace brantwood {

@@ -66,7 +66,6 @@ TEST(HandicapCycle, NewHorseFormShowsEveryDefault) {
   expect_new_horse_form(horse);
   EXPECT_TRUE(horse.session.console().video_log().ends_with("~x:s=vske640/~X:S=SPXSWC/"));
   const Program& program = horse.session.program();
-  EXPECT_EQ(program.form_screen, 1);
   EXPECT_EQ(program.forms.display.current_screen, 1);
   EXPECT_TRUE(program.forms.display.load_defaults);
 }
@@ -75,7 +74,7 @@ TEST(HandicapCycle, MonochromeDisplayGetsTheSecondForm) {
   HorseSession horse(false);
   horse.run({});
   EXPECT_TRUE(horse.session.console().video_log().ends_with("~x:s=vske340/~X:S=SPXSWM/"));
-  EXPECT_EQ(horse.session.program().form_screen, 2);
+  EXPECT_EQ(horse.session.program().forms.display.current_screen, 2);
   EXPECT_EQ(horse.field_shown(11), "100");
 }
 
@@ -110,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // a negative rating without speed keeps its minus sign
                       WorkedExample{"C", example_c, "The rating of this horse is-8--14",
                                     " CHARLIE                     "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& example) { return std::string(example.param.name); });
 
 TEST(HandicapCycle, DefaultTimesPassedOverRateZero) {
   HorseSession horse;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/virtual_console.h"
+#include "screen/virtual_console.h"
 #include "support/keys.h"
 
 namespace brantwood::testing {

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace brantwood::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/screen_grid.h"
+#include "screen/screen_grid.h"
 
 namespace brantwood::testing {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "console/keys.h"
+#include "screen/keys.h"
 
 namespace brantwood::testing {
 

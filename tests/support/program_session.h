@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "console/printer.h"
-#include "console/virtual_console.h"
 #include "driver/screen_driver.h"
+#include "screen/virtual_console.h"
 #include "shell/error_handler.h"
 #include "shell/program.h"
 #include "support/temp_dir.h"
+#include "system/printer.h"
 
 namespace brantwood::testing {
 

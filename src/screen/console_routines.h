@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "screen/console.h"
+#include "screen/display_settings.h"
+
+namespace brantwood {
+
+// Writes the text on the row, centred in the first 60 columns: it starts at column
+// (60 - length) / 2 rounded down. The cursor's visibility is left as it is.
+void print_centered_60(Console& console, int row, std::string_view text);
+
+// Writes the text on the row, centred in 80 columns ((80 - length) / 2 rounded down).
+void print_centered(Console& console, int row, std::string_view text);
+
+// Blanks columns 1 to 78 of the row in the given colours and writes the text centred in
+// 80 columns; the colours stay set.
+void clear_row_centered(Console& console, int row, int foreground, int background,
+                        std::string_view text);
+
+// Blanks columns 1 to 78 of the message line in light grey on black, as the forms do
+// before a form runs and before the final check; the colours stay set.
+void clear_message_line(Console& console);
+
+// The normal colours and border, cursor home and hidden, and a cleared screen.
+void clear_to_normal_colors(Console& console, const DisplaySettings& display);
+
+// Returns when that many seconds have passed on the clock's seconds field (whole seconds
+// only, across minute boundaries; 0 and 60 return at once).
+void wait_seconds(Console& console, double seconds);
+
+// Delivers the text to the screen driver one character at a time through the video
+// channel.
+void send_screen_command(Console& console, std::string_view text);
+
+// A text of 78 blanks, the width the message line is cleared with.
+inline constexpr std::string_view blank_line =
+    "                                                                              ";
+
+}  // namespace brantwood

@@ -1,0 +1,112 @@
+#include "terminal/terminal_signals.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+
+namespace brantwood {
+namespace {
+
+constexpr int stop_signals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int crash_signals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+constexpr int signal_status_base = 128;
+constexpr std::size_t reset_capacity = 256;
+
+// A signal handler can reach nothing but static storage, so what the handlers need lives
+// here, written only while no handler of ours is installed or before a crash can use it.
+volatile std::sig_atomic_t stop_signal = 0;
+struct CrashRestore {
+  int terminal_fd = -1;
+  int output_fd = -1;
+  bool have_settings = false;
+  termios settings{};
+  std::array<char, reset_capacity> reset{};
+  std::size_t reset_length = 0;
+};
+CrashRestore crash_restore;
+struct sigaction previous_actions[NSIG];
+
+extern "C" void record_stop(int signal_number) { stop_signal = signal_number; }
+
+// Only async-signal-safe calls: tcsetattr, write, raise.
+extern "C" void restore_terminal_and_crash(int signal_number) {
+  if (crash_restore.have_settings) {
+    tcsetattr(crash_restore.terminal_fd, TCSANOW, &crash_restore.settings);
+  }
+  if (crash_restore.reset_length > 0) {
+    [[maybe_unused]] const auto written =
+        write(crash_restore.output_fd, crash_restore.reset.data(), crash_restore.reset_length);
+  }
+  // The handler was installed to reset itself, so this raise takes the usual course
+  // (a core dump for a crash, the end of the program for an abort).
+  raise(signal_number);
+}
+
+void install(int signal_number, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(signal_number, &action, &previous_actions[signal_number]);
+}
+
+}  // namespace
+
+Interrupted::Interrupted(int signal_number)
+    : signal_number_(signal_number),
+      message_(std::string("stopped by signal ") + strsignal(signal_number)) {}
+
+int Interrupted::exit_status() const { return signal_status_base + signal_number_; }
+
+SignalGuard::SignalGuard(int terminal_fd, int output_fd) {
+  stop_signal = 0;
+  crash_restore = CrashRestore{};
+  crash_restore.terminal_fd = terminal_fd;
+  crash_restore.output_fd = output_fd;
+  crash_restore.have_settings = tcgetattr(terminal_fd, &crash_restore.settings) == 0;
+  // No SA_RESTART: a blocked terminal read returns at once and the wait sees the request.
+  for (const int signal_number : stop_signals) {
+    install(signal_number, record_stop, 0);
+  }
+  for (const int signal_number : crash_signals) {
+    install(signal_number, restore_terminal_and_crash, static_cast<int>(SA_RESETHAND | SA_NODEFER));
+  }
+}
+
+SignalGuard::~SignalGuard() {
+  for (const int signal_number : stop_signals) {
+    sigaction(signal_number, &previous_actions[signal_number], nullptr);
+  }
+  for (const int signal_number : crash_signals) {
+    sigaction(signal_number, &previous_actions[signal_number], nullptr);
+  }
+  crash_restore.have_settings = false;
+  crash_restore.reset_length = 0;
+}
+
+void SignalGuard::set_crash_reset_sequence(std::string_view sequence) {
+  const std::size_t length = std::min(sequence.size(), reset_capacity);
+  crash_restore.reset_length = 0;  // a crash meanwhile writes nothing rather than half
+  std::memcpy(crash_restore.reset.data(), sequence.data(), length);
+  crash_restore.reset_length = length;
+}
+
+std::optional<int> SignalGuard::pending_stop() {
+  const int signal_number = stop_signal;
+  if (signal_number == 0) {
+    return std::nullopt;
+  }
+  return signal_number;
+}
+
+void SignalGuard::request_stop(int signal_number) { stop_signal = signal_number; }
+
+void SignalGuard::throw_if_stop_requested() {
+  if (const auto signal_number = pending_stop()) {
+    throw Interrupted(*signal_number);
+  }
+}
+
+}  // namespace brantwood

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brantwood {
+
+// The letter in upper case; anything but a to z is returned as it is (the PC's rule, which
+// leaves accented letters and the locale alone).
+constexpr char to_upper(char character) {
+  return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A')
+                                              : character;
+}
+
+// The letter in lower case; anything but A to Z is returned as it is.
+constexpr char to_lower(char character) {
+  return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a')
+                                              : character;
+}
+
+// The text with every letter A to Z in lower case.
+std::string lower_case(std::string_view text);
+
+// True when the two texts are equal with letters compared regardless of case.
+bool equal_ignoring_case(std::string_view a, std::string_view b);
+
+// The column where a text starts when centred in the width: (width - length) / 2, rounded
+// toward minus infinity, so a text wider than the width starts further left.
+int centred_column(int width, std::string_view text);
+
+// The text without leading and trailing blanks; only blanks (code 32) count.
+std::string trim_blanks(std::string_view text);
+
+}  // namespace brantwood
