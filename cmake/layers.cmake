@@ -4,6 +4,10 @@
 
 set(BRANTWOOD_WARNINGS -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow)
 option(BRANTWOOD_WERROR "Treat compiler warnings as errors" OFF)
+option(BRANTWOOD_CLANG_TIDY "Run clang-tidy (.clang-tidy at the root) over the program's sources" OFF)
+if(BRANTWOOD_CLANG_TIDY)
+  find_program(CLANG_TIDY_PROGRAM NAMES clang-tidy clang-tidy-14 REQUIRED)
+endif()
 
 # Warning options of our own targets (not of the libraries we use).
 function(brantwood_warnings target)
@@ -31,6 +35,9 @@ function(brantwood_layer name)
   list(REMOVE_DUPLICATES reachable)
   target_link_libraries(brantwood_${name} PUBLIC ${LAYER_LIBRARIES})
   brantwood_warnings(brantwood_${name})
+  if(BRANTWOOD_CLANG_TIDY)
+    set_target_properties(brantwood_${name} PROPERTIES CXX_CLANG_TIDY ${CLANG_TIDY_PROGRAM})
+  endif()
   add_dependencies(brantwood_${name} brantwood_layer_check)
   set_property(GLOBAL PROPERTY BRANTWOOD_REACH_${name} "${reachable}")
   string(REPLACE ";" "," reach_text "${reachable}")

@@ -5,6 +5,10 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
           python3 python3-pexpect python3-pyte tmux)
+# --lint: only the format and lint tools.
+if [ "${1:-}" = "--lint" ]; then
+  packages=(clang-format clang-tidy)
+fi
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -10,7 +10,8 @@ std::size_t Picture::index(int row, int column) {
     throw std::out_of_range("picture cell at row " + std::to_string(row) + ", column " +
                             std::to_string(column));
   }
-  return static_cast<std::size_t>((row - 1) * screen_columns + (column - 1));
+  return (static_cast<std::size_t>(row - 1) * screen_columns) +
+         static_cast<std::size_t>(column - 1);
 }
 
 void Picture::draw_on(ScreenGrid& grid) const {

@@ -201,7 +201,8 @@ class PictureFileParser {
         throw FormatFault{name_lines_.at(name), "there is no legend " + variant};
       }
     }
-    for (const auto& [variant, legend] : legends_) {
+    for (const auto& legend_entry : legends_) {
+      const std::string& variant = legend_entry.first;
       const bool used = std::any_of(names_.begin(), names_.end(),
                                     [&](const auto& entry) { return entry.second == variant; });
       if (!used) {

@@ -91,7 +91,8 @@ Cell& ScreenGrid::at(int row, int column) {
                                                               std::to_string(row) + ", column " +
                                                               std::to_string(column));
   }
-  const auto index = static_cast<std::size_t>((row - 1) * screen_columns + (column - 1));
+  const auto index =
+      (static_cast<std::size_t>(row - 1) * screen_columns) + static_cast<std::size_t>(column - 1);
   return cells_[index];
 }
 

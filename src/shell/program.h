@@ -17,9 +17,12 @@ namespace brantwood {
 // The whole state of one run of the program. Each routine takes the parts it reads and
 // writes; nothing lives in globals.
 struct Program {
-  Program(Console& console, Printer& printer, std::filesystem::path directory);
+  Program(Console& screen, Printer& page_printer, std::filesystem::path cap_directory);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
+  Program(Program&&) = delete;
+  Program& operator=(Program&&) = delete;
+  ~Program() = default;
 
   Console& console;
   Printer& printer;

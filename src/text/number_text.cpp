@@ -1,5 +1,6 @@
 #include "text/number_text.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -15,13 +16,13 @@ bool is_digit(char character) { return character >= '0' && character <= '9'; }
 }  // namespace
 
 std::string number_to_text(float value) {
-  if (value == 0.0f) {
+  if (value == 0.0F) {
     return " 0";  // also for a negative zero
   }
   // Seven significant digits is all a single-precision value holds.
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%.7g", static_cast<double>(std::fabs(value)));
-  return std::string(value < 0 ? "-" : " ") + digits;
+  std::array<char, 32> digits{};
+  std::snprintf(digits.data(), digits.size(), "%.7g", static_cast<double>(std::fabs(value)));
+  return std::string(value < 0 ? "-" : " ") + digits.data();
 }
 
 float text_to_number(std::string_view text) {
