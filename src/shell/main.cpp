@@ -1,9 +1,13 @@
-// The Brantwood Handicapper: starts the program on the terminal in the current directory.
+// The Brantwood Handicapper: reads the command line and, without arguments, starts the
+// program on the terminal in the current directory.
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
+#include <vector>
 
 #include "driver/screen_driver.h"
+#include "shell/command_line.h"
 #include "shell/error_handler.h"
 #include "shell/program.h"
 #include "system/system_printer.h"
@@ -36,9 +40,8 @@ int run_on_terminal() {
   return end.exit_status;
 }
 
-}  // namespace
-
-int main() {
+// The full-screen program, when standard input and output are a usable terminal.
+int run_full_screen() {
   if (const auto reason = brantwood::TerminalConsole::unusable_reason()) {
     std::fprintf(stderr, "brantwood: %s\n", reason->c_str());
     return cannot_start_status;
@@ -49,4 +52,12 @@ int main() {
     std::fprintf(stderr, "brantwood: %s\n", error.what());
     return cannot_start_status;
   }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const std::vector<const char*> arguments(argv, argv + argc);
+  const brantwood::ProgramCommands commands{.interactive = run_full_screen};
+  return brantwood::run_command_line(arguments, commands, std::cout, std::cerr);
 }
