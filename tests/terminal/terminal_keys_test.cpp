@@ -14,13 +14,22 @@ TEST(TerminalCharacters, BecomeClassicKeys) {
     char32_t character;
     Key key;
   } cases[] = {
-      {U'\n', plain('\r')},       {U'\r', plain('\r')},  // Enter, whichever line end the terminal
-                                                         // sends
-      {0x7F, plain('\b')},        {U'\b', plain('\b')},  // Backspace as DEL and as ^H
-      {0x1B, plain('\x1b')},      {U'\t', plain('\t')},       {U' ', plain(' ')},
-      {U'a', plain('a')},         {U'Z', plain('Z')},         {U'~', plain('~')},
-      {U'7', plain('7')},         {U'\u00E9', plain('\x82')},  // e acute is PC byte 0x82
-      {U'\u00FC', plain('\x81')}, {U'\u00A3', plain('\x9C')},
+      // Enter, whichever line end the terminal sends.
+      {U'\n', plain('\r')},
+      {U'\r', plain('\r')},
+      // Backspace as DEL and as ^H.
+      {0x7F, plain('\b')},
+      {U'\b', plain('\b')},
+      {0x1B, plain('\x1b')},
+      {U'\t', plain('\t')},
+      {U' ', plain(' ')},
+      {U'a', plain('a')},
+      {U'Z', plain('Z')},
+      {U'~', plain('~')},
+      {U'7', plain('7')},
+      {U'\u00E9', plain('\x82')},  // e acute is PC byte 0x82
+      {U'\u00FC', plain('\x81')},
+      {U'\u00A3', plain('\x9C')},
   };
   for (const auto& c : cases) {
     const TranslatedCharacter translated = classic_key_for_character(c.character);
