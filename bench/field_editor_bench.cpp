@@ -52,7 +52,6 @@ std::vector<Key> one_horse() {
 void edit_until_exhausted(VirtualConsole& console, FormEngine& engine) {
   try {
     for (;;) {
-      engine.editor.form_done = false;
       edit_field(console, engine);
     }
   } catch (const ScriptExhausted&) {

@@ -27,7 +27,7 @@ std::vector<Key> batch_of_horses() {
   std::vector<Key> keys;
   for (int horse = 1; horse <= horses_per_batch; ++horse) {
     append(keys, fill_form(example_a));
-    append(keys, {escape, Key{"y"}, Key{"y"}, Key{horse < horses_per_batch ? "y" : "n"}});
+    append(keys, {escape, key_of('y'), key_of('y'), key_of(horse < horses_per_batch ? 'y' : 'n')});
   }
   return keys;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forms/field_type_rules.h"
 #include "screen/program_error.h"
 #include "text/plain_text.h"
 
@@ -18,16 +19,21 @@ Admission admit(char character) { return {true, character, {}}; }
 
 Admission reject(std::string_view message) { return {false, '\0', message}; }
 
-// A sign or blank starts a number, so outside text fields it may only stand where
-// nothing has been typed to its left.
-Admission numeric_rule(const FieldDefinition& field, std::string_view text, int cursor_pos,
-                       char character) {
+// Where a sign or blank may stand in a "#" position or a number.
+enum class SignPlace {
+  anywhere,       // a text field: the picture alone decides
+  before_digits,  // a number: only where nothing has been typed to its left
+};
+
+Admission numeric_rule(std::string_view text, int cursor_pos, char character,
+                       SignPlace sign_place) {
   if (is_digit(character)) {
     return admit(character);
   }
   if (is_sign_or_blank(character)) {
     const std::string_view left = text.substr(0, static_cast<std::size_t>(cursor_pos - 1));
-    if (field.field_type == "C" || left.find_first_not_of(' ') == std::string_view::npos) {
+    if (sign_place == SignPlace::anywhere ||
+        left.find_first_not_of(' ') == std::string_view::npos) {
       return admit(character);
     }
   }
@@ -44,8 +50,20 @@ Admission one_of_two_letters(char character, char first, char second, std::strin
   return upper == first || upper == second ? admit(upper) : reject(message);
 }
 
-Admission by_picture(const FieldDefinition& field, std::string_view text, int cursor_pos,
-                     char character) {
+}  // namespace
+
+Admission admit_character(const FieldDefinition& field, std::string_view text, int cursor_pos,
+                          char character) {
+  return rules_of(field.field_type).admit(field, text, cursor_pos, character);
+}
+
+Admission admit_number(const FieldDefinition& /*field*/, std::string_view text, int cursor_pos,
+                       char character) {
+  return numeric_rule(text, cursor_pos, character, SignPlace::before_digits);
+}
+
+Admission admit_by_picture(const FieldDefinition& field, std::string_view text, int cursor_pos,
+                           char character) {
   const char picture_char = field.picture_at(cursor_pos);
   switch (picture_char) {
     case 'U':
@@ -55,7 +73,7 @@ Admission by_picture(const FieldDefinition& field, std::string_view text, int cu
     case 'X':
       return admit(character);
     case '#':
-      return numeric_rule(field, text, cursor_pos, character);
+      return numeric_rule(text, cursor_pos, character, SignPlace::anywhere);
     case '8':
       return is_digit(character) ? admit(character) : reject(admission_message::numeric_only);
     case '9':
@@ -67,23 +85,19 @@ Admission by_picture(const FieldDefinition& field, std::string_view text, int cu
   }
 }
 
-}  // namespace
+Admission admit_date(const FieldDefinition& /*field*/, std::string_view /*text*/,
+                     int /*cursor_pos*/, char character) {
+  return digit_or_blank(character);
+}
 
-Admission admit_character(const FieldDefinition& field, std::string_view text, int cursor_pos,
-                          char character) {
-  if (field.field_type == "N") {
-    return numeric_rule(field, text, cursor_pos, character);
-  }
-  if (field.field_type == "D") {
-    return digit_or_blank(character);
-  }
-  if (field.field_type == "M") {
-    return one_of_two_letters(character, 'M', 'F', admission_message::male_or_female);
-  }
-  if (field.field_type == "Y") {
-    return one_of_two_letters(character, 'Y', 'N', admission_message::yes_or_no);
-  }
-  return by_picture(field, text, cursor_pos, character);
+Admission admit_male_female(const FieldDefinition& /*field*/, std::string_view /*text*/,
+                            int /*cursor_pos*/, char character) {
+  return one_of_two_letters(character, 'M', 'F', admission_message::male_or_female);
+}
+
+Admission admit_yes_no(const FieldDefinition& /*field*/, std::string_view /*text*/,
+                       int /*cursor_pos*/, char character) {
+  return one_of_two_letters(character, 'Y', 'N', admission_message::yes_or_no);
 }
 
 }  // namespace brantwood

@@ -1,8 +1,9 @@
 #include "forms/field_editor.h"
 
-#include <array>
+#include <algorithm>
 #include <string>
 
+#include "forms/edit_request.h"
 #include "forms/field_admission.h"
 #include "forms/field_format.h"
 #include "forms/field_text_edits.h"
@@ -21,19 +22,13 @@ constexpr char lowest_typed = 32;
 constexpr char highest_typed = 126;
 constexpr char decimal_point = '.';
 
-// Keys with these codes are command keys even though they are one character long.
-constexpr std::string_view single_char_commands = {"\b\r\x1b", 3};
-// In a number field these keys end fresh entry and switch to overtype.
-constexpr std::string_view number_overtype_keys = {"RKM\b", 4};
-// In a number field Home and End do nothing.
-constexpr std::string_view number_ignored_keys = "GO";
-
-bool is_function_key(char code) { return code >= scan_code::f1 && code <= scan_code::f10; }
-
-bool is_command_key(const Key& key) {
-  return key.size() == 2 ||
-         (key.size() == 1 && single_char_commands.find(key[0]) != std::string_view::npos);
-}
+// What carrying out a request did, for the key loop to act on.
+enum class EditOutcome {
+  stayed,        // still in the field, whether or not the cursor or the text changed
+  check_failed,  // leaving failed the field's check: its message is up, the field starts again
+  left_field,    // moved to the previous or the next field (current_field says which)
+  form_ended,    // an exit key ended the form
+};
 
 class FieldEditor {
  public:
@@ -46,58 +41,49 @@ class FieldEditor {
       text() = normalise_field_text(field(), text());
     }
     enter();
-    while (!state_.field_done) {
+    for (;;) {
       const Key key = console_.wait_key();
       if (engine_.message.message_shown) {
         wipe_message();
       }
-      if (is_command_key(key)) {
-        handle_command(last_char(key));
-      } else if (key.size() == 1) {
-        handle_character(key[0]);
+      switch (carry_out(edit_request_for(key, engine_.field_table.exit_keys), key)) {
+        case EditOutcome::stayed:
+          break;
+        case EditOutcome::check_failed:
+          enter();
+          break;
+        case EditOutcome::left_field:
+          return FieldExit::moved;
+        case EditOutcome::form_ended:
+          return FieldExit::form_ended;
       }
     }
-    return state_.form_done ? FieldExit::form_ended : FieldExit::moved;
-  }
-
-  void enter() {
-    const FieldDefinition& definition = field();
-    if (definition.is_number()) {
-      state_.fresh_entry = true;
-      state_.overtype = false;
-      state_.point_pos = definition.point_pos();
-      state_.cursor_pos = state_.point_pos > 1 ? state_.point_pos - 1 : 1;
-    } else {
-      state_.cursor_pos = 1;
-    }
-    while (!definition.is_editable(state_.cursor_pos) && state_.cursor_pos < definition.length) {
-      ++state_.cursor_pos;
-    }
-    place_cursor_at_position();
-    state_.edited_field = state_.current_field;
-    state_.field_done = false;
   }
 
  private:
-  using Action = void (FieldEditor::*)();
-  struct CommandAction {
-    char code;
-    Action action;
-  };
-
   const FieldDefinition& field() const { return engine_.field_table[state_.current_field]; }
   std::string& text() { return engine_.field_text[state_.current_field]; }
   int length() const { return field().length; }
+  bool editable(int position) const { return field().is_editable(position); }
 
-  void place_cursor_at_position() {
-    state_.cursor_col = field().column + state_.cursor_pos - 1;
-    console_.place_cursor(field().row, state_.cursor_col, true);
+  // Entering the field, also again after a failed check: a number starts in fresh entry
+  // with the cursor on its units position, a text on its first editable position.
+  void enter() {
+    state_.edited_field = state_.current_field;
+    if (field().is_number()) {
+      state_.fresh_entry = true;
+      state_.overtype = false;
+      state_.cursor_pos = std::max(field().point_pos() - 1, 1);
+    } else {
+      state_.cursor_pos = 1;
+    }
+    while (!editable(state_.cursor_pos) && state_.cursor_pos < length()) {
+      ++state_.cursor_pos;
+    }
+    show_cursor();
   }
 
-  void move_cursor_by(int step) {
-    state_.cursor_pos += step;
-    state_.cursor_col += step;
-  }
+  void show_cursor() { console_.place_cursor(field().row, cursor_col(engine_), true); }
 
   void wipe_message() {
     engine_.message.message_shown = false;
@@ -106,137 +92,118 @@ class FieldEditor {
     console_.write_text(message_wipe);
   }
 
-  void reenter_if_rejected() {
-    if (engine_.message.message_shown) {
-      enter();
+  EditOutcome carry_out(EditRequest request, const Key& key) {
+    switch (request) {
+      case EditRequest::nothing:
+        return EditOutcome::stayed;
+      case EditRequest::type_character:
+        return type(key.character().value_or('\0'));
+      case EditRequest::advance:
+        end_fresh_number_entry();
+        return advance();
+      case EditRequest::step_left:
+        end_fresh_number_entry();
+        return step_left();
+      case EditRequest::previous_field:
+        return previous_field();
+      case EditRequest::next_field:
+        return next_field();
+      case EditRequest::home:
+        return home();
+      case EditRequest::end:
+        return end();
+      case EditRequest::insert:
+        end_fresh_number_entry();
+        return insert();
+      case EditRequest::remove:
+        return remove();
+      case EditRequest::end_form:
+        return EditOutcome::form_ended;
     }
+    return EditOutcome::stayed;
   }
 
-  void handle_command(char code) {
-    if (is_function_key(code)) {
-      return;
-    }
-    if (field().is_number()) {
-      if (number_ignored_keys.find(code) != std::string_view::npos) {
-        return;
-      }
-      if (number_overtype_keys.find(code) != std::string_view::npos) {
-        end_fresh_entry();
-      }
-    }
-    if (engine_.field_table.exit_keys.find(code) != std::string::npos) {
-      state_.field_done = true;
-      state_.form_done = true;
-      return;
-    }
-    run_command(code);
-    reenter_if_rejected();
-  }
-
-  void run_command(char code) {
-    static constexpr std::array<CommandAction, 10> commands = {{
-        {scan_code::right, &FieldEditor::advance},
-        {scan_code::left, &FieldEditor::step_left},
-        {key_code::backspace, &FieldEditor::step_left},
-        {scan_code::up, &FieldEditor::previous_field},
-        {scan_code::down, &FieldEditor::next_field},
-        {key_code::enter, &FieldEditor::next_field},
-        {scan_code::home, &FieldEditor::home},
-        {scan_code::end, &FieldEditor::end},
-        {scan_code::insert, &FieldEditor::insert},
-        {scan_code::del, &FieldEditor::remove},
-    }};
-    for (const CommandAction& command : commands) {
-      if (command.code == code) {
-        (this->*command.action)();
-        return;
-      }
-    }
-  }
-
-  void handle_character(char character) {
+  EditOutcome type(char character) {
     if (field().is_number() && character == decimal_point) {
-      end_fresh_entry();
-      advance();
-      reenter_if_rejected();
-      return;
+      end_fresh_number_entry();
+      return advance();
     }
     if (character < lowest_typed || character > highest_typed) {
-      return;
+      return EditOutcome::stayed;
     }
     const Admission admission = admit_character(field(), text(), state_.cursor_pos, character);
     if (!admission.admitted) {
       show_field_message(console_, engine_, admission.message);
-      return;
+      return EditOutcome::stayed;
     }
     put_character(admission.character);
     draw_field(console_, engine_.field_table, engine_.field_text, state_.current_field);
-    advance();
-    reenter_if_rejected();
+    return advance();
   }
 
-  void end_fresh_entry() {
-    state_.overtype = true;
-    state_.fresh_entry = false;
+  // Moving and Ins in a number (and its "."), end fresh entry and switch to overtype.
+  void end_fresh_number_entry() {
+    if (field().is_number()) {
+      state_.overtype = true;
+      state_.fresh_entry = false;
+    }
   }
 
   void put_character(char character) {
     const int k = state_.cursor_pos;
-    if (!field().is_number()) {
-      text() = overtype_at(text(), k, character);
-    } else if (state_.fresh_entry) {
+    if (field().is_number() && state_.fresh_entry) {
       text() = fresh_number_text(field(), k, character);
       state_.fresh_entry = false;
-    } else if (state_.overtype) {
-      text() = overtype_at(text(), k, character);
-    } else if (begins_with_blank()) {
-      text() = shift_in(text(), k, character);
-    } else {
-      state_.overtype = true;
-      text() = overtype_at(text(), k, character);
+      return;
     }
+    if (field().is_number() && !state_.overtype) {
+      if (begins_with_blank()) {
+        text() = shift_in(text(), k, character);
+        return;
+      }
+      state_.overtype = true;  // the leftmost position is filled: no room to shift into
+    }
+    text() = overtype_at(text(), k, character);
   }
 
   bool begins_with_blank() { return !text().empty() && text().front() == ' '; }
 
-  void advance() {
+  EditOutcome advance() {
     if (field().is_number() && !state_.overtype) {
       if (begins_with_blank()) {
         // Shift-in entry keeps the cursor on the units position.
-        state_.cursor_pos = state_.point_pos - 1;
-        place_cursor_at_position();
-        return;
+        state_.cursor_pos = field().point_pos() - 1;
+        show_cursor();
+        return EditOutcome::stayed;
       }
       state_.overtype = true;
     }
     if (state_.cursor_pos >= length()) {
-      next_field();
-      return;
+      return next_field();
     }
-    move_cursor_by(1);
-    while (!field().is_editable(state_.cursor_pos) && state_.cursor_pos < length()) {
-      move_cursor_by(1);
+    ++state_.cursor_pos;
+    while (!editable(state_.cursor_pos) && state_.cursor_pos < length()) {
+      ++state_.cursor_pos;
     }
-    if (field().is_editable(state_.cursor_pos)) {
-      console_.place_cursor(field().row, state_.cursor_col, true);
-    } else {
-      next_field();  // only literals were left
+    if (!editable(state_.cursor_pos)) {
+      return next_field();  // only literals were left
     }
+    show_cursor();
+    return EditOutcome::stayed;
   }
 
-  void step_left() {
+  EditOutcome step_left() {
     for (;;) {
-      if (state_.cursor_col == field().column) {
-        previous_field();
-        return;
+      if (state_.cursor_pos == 1) {
+        return previous_field();
       }
       if (field().is_number() && stands_before_number(state_.cursor_pos)) {
-        return;  // a number's sign and leading blanks are not stepped into
+        return EditOutcome::stayed;  // a number's sign and leading blanks are not stepped into
       }
-      move_cursor_by(-1);
-      if (field().is_editable(state_.cursor_pos)) {
-        console_.place_cursor(field().row, state_.cursor_col, true);
-        return;
+      --state_.cursor_pos;
+      if (editable(state_.cursor_pos)) {
+        show_cursor();
+        return EditOutcome::stayed;
       }
     }
   }
@@ -246,51 +213,60 @@ class FieldEditor {
     return character == ' ' || character == '+' || character == '-';
   }
 
-  void previous_field() {
+  EditOutcome previous_field() {
     if (!validate_field(console_, engine_, state_.current_field)) {
-      return;
+      return EditOutcome::check_failed;
     }
-    state_.field_done = true;
     state_.current_field =
         state_.current_field == 1 ? engine_.field_table.field_count : state_.current_field - 1;
+    return EditOutcome::left_field;
   }
 
-  void next_field() {
+  EditOutcome next_field() {
     if (!validate_field(console_, engine_, state_.current_field)) {
-      return;
+      return EditOutcome::check_failed;
     }
-    state_.field_done = true;
     state_.current_field =
         state_.current_field == engine_.field_table.field_count ? 1 : state_.current_field + 1;
+    return EditOutcome::left_field;
   }
 
-  void home() {
+  // Home and End do nothing in a number.
+  EditOutcome home() {
+    if (field().is_number()) {
+      return EditOutcome::stayed;
+    }
     state_.cursor_pos = 1;
-    while (!field().is_editable(state_.cursor_pos) && state_.cursor_pos < length()) {
+    while (!editable(state_.cursor_pos) && state_.cursor_pos < length()) {
       ++state_.cursor_pos;
     }
-    place_cursor_at_position();
+    show_cursor();
+    return EditOutcome::stayed;
   }
 
-  void end() {
+  EditOutcome end() {
+    if (field().is_number()) {
+      return EditOutcome::stayed;
+    }
     state_.cursor_pos = length();
-    while (!field().is_editable(state_.cursor_pos) && state_.cursor_pos > 1) {
+    while (!editable(state_.cursor_pos) && state_.cursor_pos > 1) {
       --state_.cursor_pos;
     }
-    place_cursor_at_position();
+    show_cursor();
+    return EditOutcome::stayed;
   }
 
-  void insert() { edit_at_cursor(insert_at(field(), text(), state_.cursor_pos)); }
+  EditOutcome insert() { return edit_at_cursor(insert_at(field(), text(), state_.cursor_pos)); }
 
-  void remove() { edit_at_cursor(delete_at(field(), text(), state_.cursor_pos)); }
+  EditOutcome remove() { return edit_at_cursor(delete_at(field(), text(), state_.cursor_pos)); }
 
   // After Ins or Del the cursor steps back and advances again, so it ends where it was
   // (or on the units position of a number still shifting in).
-  void edit_at_cursor(std::string edited) {
+  EditOutcome edit_at_cursor(std::string edited) {
     text() = std::move(edited);
-    move_cursor_by(-1);
+    --state_.cursor_pos;
     draw_field(console_, engine_.field_table, engine_.field_text, state_.current_field);
-    advance();
+    return advance();
   }
 
   Console& console_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/field_type_rules.h"
 #include "text/number_text.h"
 
 namespace brantwood {
@@ -18,6 +19,23 @@ std::string zeros(int count) {
 std::string first_chars(std::string text, int count) {
   text.resize(static_cast<std::size_t>(std::max(count, 0)), ' ');
   return text;
+}
+
+std::string place_literals(const FieldDefinition& field, std::string text) {
+  int placed = 0;
+  for (int position = 1; position <= field.length && placed < field.literal_count; ++position) {
+    if (!field.is_editable(position)) {
+      text[static_cast<std::size_t>(position - 1)] = field.picture_at(position);
+      ++placed;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string normalise_field_text(const FieldDefinition& field, std::string_view text) {
+  return rules_of(field.field_type).normalise(field, text);
 }
 
 std::string normalise_number(const FieldDefinition& field, std::string_view text) {
@@ -47,28 +65,16 @@ std::string normalise_number(const FieldDefinition& field, std::string_view text
   return first_chars(aligned + "." + std::string(after_point) + zeros(decimals), n);
 }
 
-std::string place_literals(const FieldDefinition& field, std::string text) {
-  int placed = 0;
-  for (int position = 1; position <= field.length && placed < field.literal_count; ++position) {
-    if (!field.is_editable(position)) {
-      text[static_cast<std::size_t>(position - 1)] = field.picture_at(position);
-      ++placed;
-    }
-  }
-  return text;
-}
-
-}  // namespace
-
-std::string normalise_field_text(const FieldDefinition& field, std::string_view text) {
-  if (field.is_number()) {
-    return normalise_number(field, text);
-  }
+std::string normalise_masked_text(const FieldDefinition& field, std::string_view text) {
   std::string fitted = first_chars(std::string(text), field.length);
-  if ((field.field_type == "C" || field.field_type == "D") && field.literal_count != 0) {
+  if (field.literal_count != 0) {
     fitted = place_literals(field, std::move(fitted));
   }
   return fitted;
+}
+
+std::string normalise_plain_text(const FieldDefinition& field, std::string_view text) {
+  return first_chars(std::string(text), field.length);
 }
 
 void draw_field(Console& console, const FieldTable& table, const FieldTexts& field_text,

@@ -9,10 +9,19 @@
 
 namespace brantwood {
 
-// The text as the field shows it: exactly as long as the field. A number is right-aligned
-// on the units position with the picture's decimals; a text is cut or blank-filled, with
-// the leftmost literal_count literals of the picture put in place.
+// The text as the field shows it, exactly as long as the field, by the rules of the field's
+// type.
 std::string normalise_field_text(const FieldDefinition& field, std::string_view text);
+
+// The normalising of the field types.
+
+// "N": right-aligned on the units position, with the picture's decimals.
+std::string normalise_number(const FieldDefinition& field, std::string_view text);
+// "C" and "D": cut or blank-filled, with the leftmost literal_count literals of the picture
+// put in place.
+std::string normalise_masked_text(const FieldDefinition& field, std::string_view text);
+// "M" and "Y": cut or blank-filled.
+std::string normalise_plain_text(const FieldDefinition& field, std::string_view text);
 
 // Writes field_text[field] at the field's place in the field's colours, cursor hidden.
 void draw_field(Console& console, const FieldTable& table, const FieldTexts& field_text, int field);

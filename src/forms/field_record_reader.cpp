@@ -1,8 +1,10 @@
 #include "forms/field_record_reader.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
+#include "forms/field_type_rules.h"
 #include "screen/program_error.h"
 #include "screen/screen_grid.h"
 
@@ -76,6 +78,14 @@ Number read_number(std::string_view record, std::string_view item, const char* n
   return value;
 }
 
+FieldType field_type_of(std::string_view record, std::string_view item) {
+  const std::optional<FieldType> type = field_type_named(item);
+  if (!type) {
+    refuse(record, "the field type is not one of N, C, D, M and Y");
+  }
+  return *type;
+}
+
 void check_placement(std::string_view record, const FieldDefinition& field) {
   if (field.length < 1) {
     refuse(record, "the length is below 1");
@@ -108,7 +118,7 @@ FieldDefinition read_record(std::string_view record) {
   field.column = read_number<int>(record, items[0], "the column");
   field.row = read_number<int>(record, items[1], "the row");
   field.length = read_number<int>(record, items[2], "the length");
-  field.field_type = items[3];
+  field.field_type = field_type_of(record, items[3]);
   field.picture = items[4];
   field.minimum = read_number<float>(record, items[5], "the minimum");
   field.maximum = read_number<float>(record, items[6], "the maximum");

@@ -3,8 +3,11 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/field_texts.h"
+#include "forms/field_type.h"
+#include "screen/keys.h"
 
 namespace brantwood {
 
@@ -14,8 +17,8 @@ struct FieldDefinition {
   int row = 1;
   int column = 1;
   int length = 0;
-  std::string field_type;  // "N", "C", "D", "M" or "Y"
-  std::string picture;     // one edit-mask character per position
+  FieldType field_type = FieldType::text;
+  std::string picture;  // one edit-mask character per position
   float minimum = 0;
   float maximum = 0;
   int field_fg = 0;
@@ -23,7 +26,7 @@ struct FieldDefinition {
   int literal_count = 0;
 
   // True for a number field, which the editor treats like a calculator display.
-  bool is_number() const { return field_type == "N"; }
+  bool is_number() const { return field_type == FieldType::number; }
   // The picture character at position 1 to length.
   char picture_at(int position) const;
   // True when the picture lets the user type at that position.
@@ -39,7 +42,7 @@ bool is_editable_picture_char(char picture_char);
 struct FieldTable {
   std::array<FieldDefinition, field_capacity> fields;
   int field_count = 0;
-  std::string exit_keys;  // each character ends the form loop
+  std::vector<Key> exit_keys;  // each of these keys ends the form loop
 
   // Field 1 to field_capacity; any other number throws ProgramError (internal error).
   FieldDefinition& operator[](int field);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "forms/field_type_rules.h"
 #include "screen/colors.h"
 #include "screen/console_routines.h"
 #include "text/number_text.h"
@@ -20,6 +21,8 @@ constexpr float days_per_month_bound = 32;  // a day of 32 or more is never vali
 constexpr std::array<std::string_view, 12> months = {"01", "02", "03", "04", "05", "06",
                                                      "07", "08", "09", "10", "11", "12"};
 
+}  // namespace
+
 CheckFailure check_number(const FieldDefinition& field, std::string_view text) {
   const float value = text_to_number(text);
   if (value > field.maximum) {
@@ -31,10 +34,14 @@ CheckFailure check_number(const FieldDefinition& field, std::string_view text) {
   return std::nullopt;
 }
 
+namespace {
+
 std::string range_message(float low, float high) {
   return std::string(validation_message::date_range) + date_limit_text(low) +
          std::string(validation_message::date_range_and) + date_limit_text(high);
 }
+
+}  // namespace
 
 CheckFailure check_date(const FieldDefinition& field, std::string_view stored) {
   std::string text(stored);
@@ -66,6 +73,8 @@ CheckFailure check_date(const FieldDefinition& field, std::string_view stored) {
   return std::nullopt;
 }
 
+namespace {
+
 int message_column(std::string_view text) {
   const double centred =
       round_half_even((screen_columns + 1 - static_cast<double>(text.size())) / 2);
@@ -92,13 +101,7 @@ std::string date_limit_text(float limit) {
 }
 
 CheckFailure field_check_failure(const FieldDefinition& field, std::string_view text) {
-  if (field.field_type == "N") {
-    return check_number(field, text);
-  }
-  if (field.field_type == "D") {
-    return check_date(field, text);
-  }
-  return std::nullopt;
+  return rules_of(field.field_type).check(field, text);
 }
 
 void show_field_message(Console& console, FormEngine& engine, std::string_view text) {
@@ -109,7 +112,7 @@ void show_field_message(Console& console, FormEngine& engine, std::string_view t
   console.set_colors(pc_color::black, pc_color::light_grey);
   console.write_text(text);
   const FieldDefinition& field = engine.field_table[engine.editor.current_field];
-  console.place_cursor(field.row, engine.editor.cursor_col, true);
+  console.place_cursor(field.row, cursor_col(engine), true);
   discard_typed_ahead(console);
 }
 

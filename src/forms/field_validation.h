@@ -29,6 +29,13 @@ using CheckFailure = std::optional<std::string>;
 // maximum, a date with a valid month and day within its limits. Other types pass.
 CheckFailure field_check_failure(const FieldDefinition& field, std::string_view text);
 
+// The check of an "N" field: its value within minimum and maximum.
+CheckFailure check_number(const FieldDefinition& field, std::string_view text);
+
+// The check of a "D" field: nothing entered, or a valid month and day within the limits
+// (unless both are 0).
+CheckFailure check_date(const FieldDefinition& field, std::string_view stored);
+
 // A date limit (a YYMMDD number) written as MM/DD/YY; a year below 10 keeps its leading 0.
 std::string date_limit_text(float limit);
 

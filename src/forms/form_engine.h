@@ -18,14 +18,10 @@ struct DisplayState {
 // The field editor's state between keys and between fields.
 struct EditorState {
   int current_field = 1;     // the field to be edited next
-  int edited_field = 1;      // the field just left
+  int edited_field = 1;      // the field last entered (after edit_field, the one just left)
   int cursor_pos = 1;        // 1-based position inside the field, always an editable one
-  int cursor_col = 1;        // screen column of the cursor: column + cursor_pos - 1
   bool fresh_entry = false;  // number fields: the next character replaces the whole value
   bool overtype = false;     // number fields: false while digits shift in at the units
-  int point_pos = 1;         // number fields: position of "." in the picture, or length + 1
-  bool field_done = false;
-  bool form_done = false;
 };
 
 // The field message on the message line.
@@ -43,5 +39,10 @@ struct FormEngine {
   MessageState message;
   ScreenCatalogue catalogue;
 };
+
+// The screen column of the editor's cursor: cursor_pos in the field last entered.
+inline int cursor_col(const FormEngine& engine) {
+  return engine.field_table[engine.editor.edited_field].column + engine.editor.cursor_pos - 1;
+}
 
 }  // namespace brantwood

@@ -44,12 +44,15 @@ void run_after_field_hooks(Console& console, const DisplaySettings& settings, Fo
 }
 
 // Edits field after field until an exit key; a failing hook only moves editing to the
-// field it names.
+// field it names. The hooks of the field the exit key left run too.
 void edit_until_exit_key(Console& console, const DisplaySettings& settings, FormEngine& engine) {
-  while (!engine.editor.form_done) {
-    edit_field(console, engine);
+  for (;;) {
+    const FieldExit exit = edit_field(console, engine);
     clear_row_centered(console, message_row, settings.text_color, settings.back_color, two_blanks);
     run_after_field_hooks(console, settings, engine);
+    if (exit == FieldExit::form_ended) {
+      return;
+    }
   }
 }
 
@@ -57,14 +60,12 @@ void edit_until_exit_key(Console& console, const DisplaySettings& settings, Form
 
 void run_form_loop(Console& console, const DisplaySettings& settings, FormEngine& engine) {
   console.place_cursor({}, {}, {}, form_cursor_shape);
-  engine.editor.form_done = false;
   for (;;) {
     edit_until_exit_key(console, settings, engine);
     const std::optional<int> failing_field = check_all_fields(console, engine);
     if (!failing_field) {
       break;
     }
-    engine.editor.form_done = false;
     engine.editor.current_field = *failing_field;
   }
   if (FormBehaviour* behaviour = current_behaviour(engine)) {

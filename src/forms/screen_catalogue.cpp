@@ -10,14 +10,14 @@ namespace brantwood {
 namespace {
 
 // Esc is the one key that ends every form.
-const std::string form_exit_keys(1, key_code::escape);
+std::vector<Key> form_exit_keys() { return {Key::escape}; }
 
 ScreenEntry form_screen(const char* name, std::string_view block, FormBehaviour& behaviour) {
   const int field_count = static_cast<int>(read_field_records(block).size());
-  return {name, field_count, form_exit_keys, std::string(block), &behaviour};
+  return {name, field_count, form_exit_keys(), std::string(block), &behaviour};
 }
 
-ScreenEntry picture_screen(const char* name) { return {name, 0, form_exit_keys, {}, nullptr}; }
+ScreenEntry picture_screen(const char* name) { return {name, 0, form_exit_keys(), {}, nullptr}; }
 
 }  // namespace
 

@@ -3,8 +3,10 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/form_behaviour.h"
+#include "screen/keys.h"
 
 namespace brantwood {
 
@@ -23,7 +25,7 @@ inline constexpr int order_form_color = 10;
 struct ScreenEntry {
   std::string screen_name;
   int field_count = 0;
-  std::string exit_keys;               // each character ends the form loop
+  std::vector<Key> exit_keys;          // each of these keys ends the form loop
   std::string field_block;             // the field definition records, one per line
   FormBehaviour* behaviour = nullptr;  // none for a screen without fields
 };

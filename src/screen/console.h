@@ -38,7 +38,7 @@ class Console {
   // Writes the text from the cursor on in the current colours, with or without a line end.
   virtual void write_text(std::string_view text, bool line_end = false) = 0;
 
-  // Returns at once: "" when no key waits, else one key (see Key).
+  // Returns at once: an empty Key when no key waits, else the key.
   virtual Key poll_key() = 0;
   // Blocks until a key arrives and returns it; uses no processor time while waiting.
   virtual Key wait_key() = 0;

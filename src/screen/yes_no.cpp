@@ -1,16 +1,18 @@
 #include "screen/yes_no.h"
 
+#include <optional>
+
 #include "text/plain_text.h"
 
 namespace brantwood {
 
 char yes_no_key_wait(Console& console) {
   for (;;) {
-    const Key key = console.wait_key();
-    if (key.size() != 1) {
+    const std::optional<char> character = console.wait_key().character();
+    if (!character) {
       continue;  // extended keys are never an answer
     }
-    const char answer = to_upper(key[0]);
+    const char answer = to_upper(*character);
     if (answer == 'Y' || answer == 'N') {
       return answer;
     }

@@ -2,6 +2,7 @@
 
 #include "screen/colors.h"
 #include "screen/console_routines.h"
+#include "screen/keys.h"
 #include "system/config_file.h"
 
 namespace brantwood {
@@ -15,10 +16,10 @@ constexpr std::string_view monitor_question =
 char monitor_letter(Console& console) {
   for (;;) {
     const Key key = console.wait_key();
-    if (key == "C" || key == "c") {
+    if (key == Key::ordinary('C') || key == Key::ordinary('c')) {
       return 'C';
     }
-    if (key == "M" || key == "m") {
+    if (key == Key::ordinary('M') || key == Key::ordinary('m')) {
       return 'M';
     }
   }

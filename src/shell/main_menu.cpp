@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "screen/keys.h"
 #include "text/number_text.h"
 
 namespace brantwood {
@@ -84,25 +86,39 @@ struct KeyEffect {
   bool bell;    // the key is of no use here
 };
 
+// The letters H and P move the highlight as the arrows do: the menu judges a key by its
+// code alone, and those letters' codes are the scan codes of Up and Down.
+constexpr Key plain_up = Key::ordinary('H');
+constexpr Key plain_down = Key::ordinary('P');
+
+// The entry a digit's value names, if there is such an entry.
+std::optional<int> entry_numbered(int digit_value) {
+  if (digit_value >= 1 && digit_value <= entry_count) {
+    return digit_value;
+  }
+  return std::nullopt;
+}
+
 KeyEffect react_to_key(const Key& key, int current) {
-  const char k = last_char(key);
-  if (k == scan_code::up) {
+  if (key == Key::up || key == plain_up) {
     return {current == 1 ? entry_count : current - 1, false, false};
   }
-  if (k == scan_code::down) {
+  if (key == Key::down || key == plain_down) {
     return {current == entry_count ? 1 : current + 1, false, false};
   }
-  if (key.size() == 1 && k >= '1' && k <= '9' && k - digit_zero <= entry_count) {
-    return {k - digit_zero, true, false};
+  if (const std::optional<char> character = key.character()) {
+    if (const std::optional<int> entry = entry_numbered(*character - digit_zero)) {
+      return {*entry, true, false};
+    }
   }
-  if (k == key_code::enter) {
+  if (key == Key::enter) {
     return {current, true, false};
   }
-  // Only extended keys whose scan code reads as a digit get here: they move the
-  // highlight without choosing.
-  const int as_digit = k - digit_zero;
-  if (as_digit >= 1 && as_digit <= entry_count) {
-    return {as_digit, false, false};
+  // An extended key whose scan code reads as a digit moves the highlight without choosing.
+  if (const std::optional<int> scan_code = key.scan_code()) {
+    if (const std::optional<int> entry = entry_numbered(*scan_code - digit_zero)) {
+      return {*entry, false, false};
+    }
   }
   return {current, false, true};
 }

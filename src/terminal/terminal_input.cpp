@@ -104,7 +104,7 @@ std::optional<Key> TerminalConsole::translate_input(int status, unsigned int inp
   TranslatedCharacter translated = classic_key_for_character(static_cast<char32_t>(input));
   switch (translated.meaning) {
     case CharacterMeaning::key:
-      return std::move(translated.key);
+      return translated.key;
     case CharacterMeaning::interrupt:
       SignalGuard::request_stop(SIGINT);
       SignalGuard::throw_if_stop_requested();

@@ -16,16 +16,38 @@ constexpr char32_t first_non_control_above_ascii = 0xA0;  // 0x80-0x9F are C1 co
 constexpr char32_t control_c = 3;
 
 // Control characters that are keys of their own.
-constexpr std::array<std::pair<char32_t, char>, 6> control_keys = {{
-    {U'\n', key_code::enter},
-    {U'\r', key_code::enter},
-    {delete_character, key_code::backspace},
-    {U'\b', key_code::backspace},
-    {U'\x1b', key_code::escape},
-    {U'\t', key_code::tab},
+constexpr std::array<std::pair<char32_t, Key>, 6> control_keys = {{
+    {U'\n', Key::enter},
+    {U'\r', Key::enter},
+    {delete_character, Key::backspace},
+    {U'\b', Key::backspace},
+    {U'\x1b', Key::escape},
+    {U'\t', Key::tab},
 }};
 
-Key ordinary_key(char character) { return Key(1, character); }
+struct FunctionKey {
+  int curses_code;
+  Key key;
+};
+
+// The keypad's own Home, End, PgUp and PgDn (A1, C1, A3, C3) and the Find and Select keys
+// that some terminals send for Home and End count as those keys.
+constexpr std::array<FunctionKey, 28> function_keys = {{
+    {KEY_UP, Key::up},           {KEY_DOWN, Key::down},
+    {KEY_LEFT, Key::left},       {KEY_RIGHT, Key::right},
+    {KEY_HOME, Key::home},       {KEY_A1, Key::home},
+    {KEY_FIND, Key::home},       {KEY_END, Key::end},
+    {KEY_C1, Key::end},          {KEY_SELECT, Key::end},
+    {KEY_PPAGE, Key::page_up},   {KEY_A3, Key::page_up},
+    {KEY_NPAGE, Key::page_down}, {KEY_C3, Key::page_down},
+    {KEY_IC, Key::insert},       {KEY_DC, Key::del},
+    {KEY_F(1), Key::f1},         {KEY_F(2), Key::f2},
+    {KEY_F(3), Key::f3},         {KEY_F(4), Key::f4},
+    {KEY_F(5), Key::f5},         {KEY_F(6), Key::f6},
+    {KEY_F(7), Key::f7},         {KEY_F(8), Key::f8},
+    {KEY_F(9), Key::f9},         {KEY_F(10), Key::f10},
+    {KEY_ENTER, Key::enter},     {KEY_BACKSPACE, Key::backspace},
+}};
 
 }  // namespace
 
@@ -33,60 +55,24 @@ TranslatedCharacter classic_key_for_character(char32_t character) {
   if (character == control_c) {
     return {CharacterMeaning::interrupt, {}};
   }
-  for (const auto& [terminal_character, code] : control_keys) {
+  for (const auto& [terminal_character, key] : control_keys) {
     if (character == terminal_character) {
-      return {CharacterMeaning::key, ordinary_key(code)};
+      return {CharacterMeaning::key, key};
     }
   }
   if (character >= first_printable && character <= last_printable) {
-    return {CharacterMeaning::key, ordinary_key(static_cast<char>(character))};
+    return {CharacterMeaning::key, Key::ordinary(static_cast<char>(character))};
   }
   if (character >= first_non_control_above_ascii) {
     if (const auto pc_character = cp437_from_unicode(character)) {
-      return {CharacterMeaning::key, ordinary_key(static_cast<char>(*pc_character))};
+      return {CharacterMeaning::key, Key::ordinary(static_cast<char>(*pc_character))};
     }
   }
   return {};
 }
 
 std::optional<Key> classic_key_for_function_key(int curses_code) {
-  struct FunctionKey {
-    int curses_code;
-    Key key;
-  };
-  // The keypad's own Home, End, PgUp and PgDn (A1, C1, A3, C3) and the Find and Select
-  // keys that some terminals send for Home and End count as those keys.
-  static const std::vector<FunctionKey> table = {
-      {KEY_UP, extended_key(scan_code::up)},
-      {KEY_DOWN, extended_key(scan_code::down)},
-      {KEY_LEFT, extended_key(scan_code::left)},
-      {KEY_RIGHT, extended_key(scan_code::right)},
-      {KEY_HOME, extended_key(scan_code::home)},
-      {KEY_A1, extended_key(scan_code::home)},
-      {KEY_FIND, extended_key(scan_code::home)},
-      {KEY_END, extended_key(scan_code::end)},
-      {KEY_C1, extended_key(scan_code::end)},
-      {KEY_SELECT, extended_key(scan_code::end)},
-      {KEY_PPAGE, extended_key(scan_code::page_up)},
-      {KEY_A3, extended_key(scan_code::page_up)},
-      {KEY_NPAGE, extended_key(scan_code::page_down)},
-      {KEY_C3, extended_key(scan_code::page_down)},
-      {KEY_IC, extended_key(scan_code::insert)},
-      {KEY_DC, extended_key(scan_code::del)},
-      {KEY_F(1), extended_key(scan_code::f1)},
-      {KEY_F(2), extended_key(scan_code::f1 + 1)},
-      {KEY_F(3), extended_key(scan_code::f1 + 2)},
-      {KEY_F(4), extended_key(scan_code::f1 + 3)},
-      {KEY_F(5), extended_key(scan_code::f1 + 4)},
-      {KEY_F(6), extended_key(scan_code::f1 + 5)},
-      {KEY_F(7), extended_key(scan_code::f1 + 6)},
-      {KEY_F(8), extended_key(scan_code::f1 + 7)},
-      {KEY_F(9), extended_key(scan_code::f1 + 8)},
-      {KEY_F(10), extended_key(scan_code::f10)},
-      {KEY_ENTER, ordinary_key(key_code::enter)},
-      {KEY_BACKSPACE, ordinary_key(key_code::backspace)},
-  };
-  for (const auto& entry : table) {
+  for (const FunctionKey& entry : function_keys) {
     if (entry.curses_code == curses_code) {
       return entry.key;
     }

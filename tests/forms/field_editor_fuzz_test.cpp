@@ -55,10 +55,7 @@ class FuzzConsole : public VirtualConsole {
   std::string recent_keys() const {
     std::ostringstream out;
     for (const Key& key : last_keys_) {
-      out << (key.size() == 2
-                  ? "^" + std::to_string(static_cast<int>(key[1]))
-                  : std::to_string(static_cast<int>(static_cast<unsigned char>(key[0]))))
-          << ' ';
+      out << ::testing::PrintToString(key) << ", ";
     }
     return out.str();
   }
@@ -69,20 +66,9 @@ class FuzzConsole : public VirtualConsole {
   static constexpr std::size_t history_length = 12;
 
   Key random_key() {
-    static const std::vector<Key> commands = {up,
-                                              down,
-                                              left,
-                                              right,
-                                              home,
-                                              end,
-                                              insert,
-                                              del,
-                                              f1,
-                                              enter,
-                                              backspace,
-                                              extended_key(scan_code::page_up),
-                                              Key{key_code::tab},
-                                              Key{'\x7f'}};
+    static const std::vector<Key> commands = {
+        up,  down, left,  right,     home,         end,      insert,
+        del, f1,   enter, backspace, Key::page_up, Key::tab, key_of('\x7f')};
     static const std::string typed_chars = "0123456789012345678901234567890.-+ :/aZmMfFyYnNx";
     const int pick = std::uniform_int_distribution<int>(0, 99)(random_);
     if (pick < 1) {
@@ -92,10 +78,10 @@ class FuzzConsole : public VirtualConsole {
       return commands[std::uniform_int_distribution<std::size_t>(0, commands.size() - 1)(random_)];
     }
     if (pick < 42) {
-      return Key{static_cast<char>(std::uniform_int_distribution<int>(-128, 127)(random_))};
+      return key_of(static_cast<char>(std::uniform_int_distribution<int>(-128, 127)(random_)));
     }
-    return Key{typed_chars[std::uniform_int_distribution<std::size_t>(
-        0, typed_chars.size() - 1)(random_)]};
+    return key_of(typed_chars[std::uniform_int_distribution<std::size_t>(
+        0, typed_chars.size() - 1)(random_)]);
   }
 
   std::mt19937 random_;
@@ -134,7 +120,6 @@ class EditorFuzz {
     FormEngine& engine = session_.engine;
     try {
       for (;;) {
-        engine.editor.form_done = false;
         try {
           edit_field(console_, engine);
         } catch (const MoveOn&) {
@@ -231,12 +216,13 @@ class EditorFuzz {
       fail("the cursor rests on position " + std::to_string(editor.cursor_pos) + " of field " +
            std::to_string(editor.current_field));
     }
-    if (editor.cursor_col != field.column + editor.cursor_pos - 1) {
+    const int column = field.column + editor.cursor_pos - 1;
+    if (cursor_col(session_.engine) != column) {
       fail("the cursor column does not follow its position");
     }
     const ScreenGrid& grid = console_.grid();
     if (grid.cursor_visible() &&
-        (grid.cursor_row() != field.row || grid.cursor_column() != editor.cursor_col)) {
+        (grid.cursor_row() != field.row || grid.cursor_column() != column)) {
       fail("the visible cursor is not where the editor is");
     }
   }

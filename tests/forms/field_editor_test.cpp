@@ -46,7 +46,6 @@ TEST(FieldEditor, NavigationKeysWrapAroundTheForm) {
     EXPECT_EQ(session.edit(c.keys), FieldExit::moved) << c.why;
     EXPECT_EQ(session.current_field(), c.next_field) << c.why;
     EXPECT_EQ(session.engine.editor.edited_field, c.start_field) << c.why;
-    EXPECT_FALSE(session.engine.editor.form_done) << c.why;
   }
 }
 
@@ -54,7 +53,6 @@ TEST(FieldEditor, EscEndsTheFormOnTheSameField) {
   FormSession session = three_field_form();
   session.engine.editor.current_field = 2;
   EXPECT_EQ(session.edit(keys({typed("7"), {escape}})), FieldExit::form_ended);
-  EXPECT_TRUE(session.engine.editor.form_done);
   EXPECT_EQ(session.current_field(), 2);
   EXPECT_EQ(session.engine.editor.edited_field, 2);
   EXPECT_EQ(session.text(2), " 7");
@@ -80,7 +78,7 @@ TEST(FieldEditor, TheCursorNeverRestsOnALiteral) {
     session.engine.editor.current_field = 3;
     EXPECT_FALSE(session.edit(c.keys)) << c.why;
     EXPECT_EQ(session.cursor_pos(), c.cursor_pos) << c.why;
-    EXPECT_EQ(session.engine.editor.cursor_col, 30 + c.cursor_pos - 1) << c.why;
+    EXPECT_EQ(cursor_col(session.engine), 30 + c.cursor_pos - 1) << c.why;
     EXPECT_EQ(session.cursor(), std::make_pair(form_row, 30 + c.cursor_pos - 1)) << c.why;
     EXPECT_TRUE(session.console.grid().cursor_visible()) << c.why;
   }
@@ -149,19 +147,13 @@ TEST(FieldEditor, LiteralsAtTheEdgesOfAField) {
 
 TEST(FieldEditor, KeysThatDoNothing) {
   const std::vector<Key> idle_keys = {
-      extended_key(scan_code::f1),
-      extended_key(scan_code::f10),
-      extended_key(';' + 4),
-      Key{key_code::tab},
-      extended_key(scan_code::page_up),
-      extended_key(scan_code::page_down),
-      Key{'\x7f'},
-      Key{static_cast<char>(0xe9)},
+      Key::f1,      Key::f10,       Key::extended(';' + 4), Key::tab,
+      Key::page_up, Key::page_down, key_of('\x7f'),         key_of(static_cast<char>(0xe9)),
   };
   for (const Key& key : idle_keys) {
     FormSession session = three_field_form();
     EXPECT_FALSE(session.edit(keys({{right, key}, typed("x")})));
-    EXPECT_EQ(session.text(1), "AXC") << static_cast<int>(last_char(key));
+    EXPECT_EQ(session.text(1), "AXC") << ::testing::PrintToString(key);
     EXPECT_EQ(session.cursor_pos(), 3);
     EXPECT_TRUE(session.console.tones().empty());
   }

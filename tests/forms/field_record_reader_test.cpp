@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "forms/shipped_field_tables.h"
@@ -20,7 +21,7 @@ TEST(FieldRecordReader, ReadsTheColumnBeforeTheRowAndEveryItemInOrder) {
   EXPECT_EQ(distance.column, 26);
   EXPECT_EQ(distance.row, 4);
   EXPECT_EQ(distance.length, 2);
-  EXPECT_EQ(distance.field_type, "N");
+  EXPECT_EQ(distance.field_type, FieldType::number);
   EXPECT_EQ(distance.picture, "##");
   EXPECT_EQ(distance.minimum, 1.0f);
   EXPECT_EQ(distance.maximum, 12.0f);
@@ -47,7 +48,7 @@ TEST(FieldRecordReader, KeepsCommasAndBlanksInsideQuotesAndSkipsBlankLines) {
   const auto records = read_field_records("\n 1, 1, 3, \"C\", \"9,9\", -5, 7.5, 15, 1, 1\r\n\n");
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].picture, "9,9");
-  EXPECT_EQ(records[0].field_type, "C");
+  EXPECT_EQ(records[0].field_type, FieldType::text);
   EXPECT_EQ(records[0].minimum, -5.0f);
   EXPECT_EQ(records[0].maximum, 7.5f);
   EXPECT_EQ(records[0].field_fg, 15);
@@ -75,6 +76,33 @@ TEST(FieldRecordReader, RefusesMalformedRecordsAsInternalErrors) {
       ADD_FAILURE() << "accepted: " << record;
     } catch (const ProgramError& error) {
       EXPECT_EQ(error.code(), error_code::internal_error) << record;
+    }
+  }
+}
+
+TEST(FieldRecordReader, ReadsEachTypeLetterAndRefusesAnyOther) {
+  const struct {
+    const char* letter;
+    std::optional<FieldType> type;  // nothing when the record is refused
+  } cases[] = {
+      {"N", FieldType::number}, {"C", FieldType::text},
+      {"D", FieldType::date},   {"M", FieldType::male_female},
+      {"Y", FieldType::yes_no}, {"X", std::nullopt},  // no such type
+      {"n", std::nullopt},                            // the letters are upper case
+      {"", std::nullopt},                             // no type at all
+      {"NC", std::nullopt},                           // two letters
+      {" C", std::nullopt},  // a blank inside the quotes belongs to the item
+  };
+  for (const auto& c : cases) {
+    const std::string record = std::string("1,1,1,\"") + c.letter + "\",\"#\",,,0,7,0";
+    try {
+      const auto records = read_field_records(record);
+      ASSERT_EQ(records.size(), 1u) << record;
+      EXPECT_EQ(records[0].field_type, c.type) << record;
+    } catch (const ProgramError& error) {
+      EXPECT_EQ(c.type, std::nullopt) << "refused: " << record;
+      EXPECT_EQ(error.code(), error_code::internal_error) << record;
+      EXPECT_NE(std::string(error.what()).find("field type"), std::string::npos) << error.what();
     }
   }
 }

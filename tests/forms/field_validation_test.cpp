@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/field_type_rules.h"
 #include "forms/form_session.h"
 
 namespace brantwood {
@@ -11,7 +12,7 @@ using namespace testing;
 
 FieldDefinition field_of(const char* type, float minimum, float maximum) {
   FieldDefinition field;
-  field.field_type = type;
+  field.field_type = field_type_named(type).value();
   field.minimum = minimum;
   field.maximum = maximum;
   return field;
@@ -117,7 +118,7 @@ TEST(ValidateField, CentresTheMessageOnRow25InBlackOnWhite) {
   };
   for (const auto& c : cases) {
     FormSession session(field_record(30, 8, 3, "N", "###", c.minimum, c.maximum), {c.text});
-    session.engine.editor.cursor_col = 32;
+    session.engine.editor.cursor_pos = 3;  // column 32
     EXPECT_FALSE(validate_field(session.console, session.engine, 1));
     const std::string& message = session.engine.message.field_message;
     EXPECT_EQ(message.size(), c.length) << message;

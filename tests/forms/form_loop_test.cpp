@@ -96,7 +96,6 @@ TEST(FormLoop, AFailingFinalPassResumesAtTheFailingField) {
   // The first Esc fails at field 1; fixing it, the next Esc fails at field 2.
   EXPECT_FALSE(loop.run({escape}));
   EXPECT_EQ(loop.session.current_field(), 1);
-  EXPECT_FALSE(loop.session.engine.editor.form_done);
   EXPECT_EQ(loop.session.message_line().substr(17, 46),
             " The minimum value allowed in this field is  1");
   EXPECT_EQ(loop.session.cursor(), std::make_pair(4, 11));

@@ -8,6 +8,7 @@
 
 #include "forms/field_editor.h"
 #include "forms/field_format.h"
+#include "forms/field_type_rules.h"
 #include "forms/form_engine.h"
 #include "screen/display_settings.h"
 #include "screen/virtual_console.h"
@@ -15,10 +16,11 @@
 
 namespace brantwood::testing {
 
-// A field of this type whose length is its picture's, for tests of one field's rules.
+// A field of this type (its record letter) whose length is its picture's, for tests of one
+// field's rules.
 inline FieldDefinition field_of(const char* type, const char* picture, int literal_count = 0) {
   FieldDefinition field;
-  field.field_type = type;
+  field.field_type = field_type_named(type).value();
   field.picture = picture;
   field.length = static_cast<int>(field.picture.size());
   field.literal_count = literal_count;
@@ -67,7 +69,7 @@ inline FormSession::FormSession(std::string_view block, const std::vector<std::s
   const std::size_t field_count =
       static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n'));
   load_field_table(engine.field_table, block, static_cast<int>(field_count));
-  engine.field_table.exit_keys = std::string(1, key_code::escape);
+  engine.field_table.exit_keys = {escape};
   for (std::size_t i = 0; i < texts.size(); ++i) {
     engine.field_text[static_cast<int>(i + 1)] = texts[i];
   }

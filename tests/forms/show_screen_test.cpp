@@ -120,7 +120,7 @@ TEST(ShowScreen, SendsTheOrderFormsCommands) {
 TEST(ShowScreen, ANameEndingInASlashGetsOneClosingSlash) {
   ScreenSession screen;
   std::array<ScreenEntry, catalogue_size> entries;
-  entries[0] = {"PIC/", 0, "\x1b", "", nullptr};
+  entries[0] = {"PIC/", 0, {escape}, "", nullptr};
   screen.engine.catalogue = ScreenCatalogue(entries);
   ASSERT_TRUE(screen.show(1, true));
   EXPECT_EQ(screen.console.video_log(), "~X:S=PIC/");
@@ -136,7 +136,7 @@ TEST(ScreenCatalogue, NamesCountsExitKeysAndForms) {
   for (int screen = 1; screen <= catalogue_size; ++screen) {
     const ScreenEntry& entry = catalogue.entry(screen);
     EXPECT_EQ(entry.screen_name, names[screen - 1]);
-    EXPECT_EQ(entry.exit_keys, "\x1b");
+    EXPECT_EQ(entry.exit_keys, std::vector<Key>{escape});
     const bool horse_form = screen <= 2;
     const bool order_form = screen == 9 || screen == 10;
     EXPECT_EQ(entry.field_count, horse_form ? 17 : order_form ? 14 : 0) << screen;

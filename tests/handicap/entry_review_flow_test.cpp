@@ -130,8 +130,8 @@ TEST_P(ReviewAnswer, LeadsOnAsTheUserChose) {
   expect_shown(horse, flow.shown);
 }
 
-const std::vector<Key> yes = {Key{"y"}};
-const std::vector<Key> no = {Key{"N"}};
+const std::vector<Key> yes = {key_of('y')};
+const std::vector<Key> no = {key_of('N')};
 
 INSTANTIATE_TEST_SUITE_P(
     Times, ReviewAnswer,
@@ -177,12 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
         // other keys are ignored without a sound while a question waits
         AnswerFlow{"other keys",
                    finished_horse({}),
-                   {escape, enter, up, Key{"x"}, Key{"1"}},
+                   {escape, enter, up, key_of('x'), key_of('1')},
                    Shown::finished_question}));
 
 TEST(ReviewAnswer, OtherKeysMakeNoSound) {
   HorseSession horse;
-  horse.run(in_turn({finished_horse({}), {escape, enter, up, Key{"x"}}}));
+  horse.run(in_turn({finished_horse({}), {escape, enter, up, key_of('x')}}));
   EXPECT_EQ(horse.tones(), (Tones{{1200, 2}}));
   EXPECT_EQ(horse.session.console().bells(), 0);
 }

@@ -135,13 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HorseFormCheck, MessageStaysUntilTheFieldIsLeftAgain) {
   HorseSession horse;
   std::vector<Key> keys = fill_fields(example_a, 1, 3);
-  append(keys, {enter, Key{"9"}});  // 0 is refused; typing into the field keeps the message
+  append(keys, {enter, key_of('9')});  // 0 is refused; typing into the field keeps the message
   horse.run(keys);
   EXPECT_EQ(horse.message_line().substr(0, 78), centred_on_message_line(message::speed_rating));
   EXPECT_EQ(horse.field_shown(4), "  9");
 
   HorseSession corrected;
-  append(keys, {Key{"5"}, enter});
+  append(keys, {key_of('5'), enter});
   corrected.run(keys);
   EXPECT_EQ(corrected.message_line().substr(0, 78), std::string(78, ' '));
   EXPECT_EQ(corrected.cursor(), entry_cursor(5));
@@ -164,7 +164,7 @@ TEST(HorseFormEsc, EndsTheFormEvenWhenTheFieldsOwnCheckFails) {
   HorseSession horse;
   std::vector<Key> keys = fill_form(example_a);
   append(keys, times(14, up));  // from field 1 round to field 4
-  append(keys, {Key{"8"}, escape});
+  append(keys, {key_of('8'), escape});
   horse.run(keys);
   EXPECT_EQ(horse.tones(), (std::vector<VirtualConsole::Tone>{{1200, 2}, {1200, 2}}))
       << "the speed check's tone, then the review's finished question";
@@ -173,7 +173,7 @@ TEST(HorseFormEsc, EndsTheFormEvenWhenTheFieldsOwnCheckFails) {
   EXPECT_EQ(horse.session.program().horse.speed_rating, 8);
 
   HorseSession rated;
-  append(keys, {Key{"y"}, Key{"y"}});
+  append(keys, {key_of('y'), key_of('y')});
   rated.run(keys);
   // Speed 8 and variant 19 give 2 tens and 6 points instead of the example's 30.
   EXPECT_EQ(rated.session.text_at(19, 12, 35), "The rating of this horse is 265-256");
@@ -182,7 +182,7 @@ TEST(HorseFormEsc, EndsTheFormEvenWhenTheFieldsOwnCheckFails) {
 TEST(HorseFormEsc, OnFieldElevenHolding80ReturnsThereWithTheMinimumMessage) {
   HorseSession horse;
   std::vector<Key> keys = fill_fields(example_a, 1, 10);
-  append(keys, {Key{"8"}, Key{"0"}, escape});
+  append(keys, {key_of('8'), key_of('0'), escape});
   horse.run(keys);
   EXPECT_EQ(horse.cursor(), (std::pair{10, 33}));
   EXPECT_EQ(horse.field_shown(11), " 80");
@@ -193,7 +193,7 @@ TEST(HorseFormEsc, OnFieldElevenHolding80ReturnsThereWithTheMinimumMessage) {
   // The next Esc examines every field again; fields 12 on still hold their defaults,
   // which pass, so the form ends and the review questions the light weight.
   HorseSession fixed;
-  append(keys, {Key{"1"}, Key{"1"}, Key{"8"}, escape});
+  append(keys, {key_of('1'), key_of('1'), key_of('8'), escape});
   fixed.run(keys);
   EXPECT_EQ(fixed.message_line().substr(0, 78),
             centred_on_message_line(" Jockeys look pretty skinny. Want to go back? (Y/N) "));

@@ -24,7 +24,7 @@ class HorseSession {
 
   // Runs the program: past the title, menu entry 1, then the keys.
   void run(const std::vector<Key>& keys) {
-    std::vector<Key> all = {Key{"x"}, Key{"1"}};
+    std::vector<Key> all = {key_of('x'), key_of('1')};
     append(all, keys);
     session.run(all);
   }

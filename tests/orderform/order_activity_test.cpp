@@ -48,9 +48,9 @@ TEST(OrderActivity, EachPromptStandsAloneOnTheMessageLineInTheNormalColours) {
     int column;
   } cases[] = {
       {{}, confirm_question, 23},
-      {{Key{"y"}}, print_question, 21},
-      {{Key{"Y"}, Key{"y"}}, prepare_printer, 17},
-      {{Key{"y"}, Key{"n"}}, return_question, 27},
+      {{key_of('y')}, print_question, 21},
+      {{key_of('Y'), key_of('y')}, prepare_printer, 17},
+      {{key_of('y'), key_of('n')}, return_question, 27},
   };
   for (const OrderVariant& variant : order_variants) {
     for (const auto& c : cases) {
@@ -72,7 +72,7 @@ TEST(OrderActivity, EachPromptStandsAloneOnTheMessageLineInTheNormalColours) {
 TEST(OrderActivity, OtherKeysDoNotAnswerTheQuestions) {
   ProgramSession session;
   run_on(session, order_variants[0],
-         keys_of({to_order_form(), {escape}, {enter, escape, up, Key{"x"}, Key{"1"}}}));
+         keys_of({to_order_form(), {escape}, {enter, escape, up, key_of('x'), key_of('1')}}));
   EXPECT_EQ(session.text_at(message_row, 23, 34), confirm_question);
   EXPECT_EQ(session.console().bells(), 0);
 }
@@ -84,7 +84,7 @@ TEST(OrderActivity, DefaultOrderIsPrintedAfterAnyKeyAndTheMenuComesBack) {
   run_on(waiting, order_variants[1], to_prepare_printer);
   EXPECT_TRUE(waiting.printer().printed().empty()) << "nothing before the key";
 
-  for (const Key& any_key : {Key{"q"}, f1, down, enter}) {
+  for (const Key& any_key : {key_of('q'), f1, down, enter}) {
     ProgramSession session;
     run_on(session, order_variants[1], keys_of({to_prepare_printer, {any_key}}));
     EXPECT_EQ(session.printer().pages(), 1);
@@ -105,7 +105,8 @@ TEST(OrderActivity, CorrectionBringsTheFormBackAsTypedAndAsksAgainWithTheTone) {
   for (const OrderVariant& variant : order_variants) {
     SCOPED_TRACE(variant.name);
     ProgramSession session;
-    run_on(session, variant, keys_of({to_order_form(), name_and_address(), {escape}, {Key{"n"}}}));
+    run_on(session, variant,
+           keys_of({to_order_form(), name_and_address(), {escape}, {key_of('n')}}));
     const std::string command = variant.color ? "~X:S=REGIS2/" : "~X:S=REGIS1/";
     EXPECT_EQ(occurrences(session.console().video_log(), command), 1)
         << "the picture is not sent again";
@@ -119,10 +120,13 @@ TEST(OrderActivity, CorrectionBringsTheFormBackAsTypedAndAsksAgainWithTheTone) {
 
     // A change made now is kept, and the question comes back with its tone.
     ProgramSession changed;
-    run_on(
-        changed, variant,
-        keys_of(
-            {to_order_form(), name_and_address(), {escape}, {Key{"n"}}, typed("John"), {escape}}));
+    run_on(changed, variant,
+           keys_of({to_order_form(),
+                    name_and_address(),
+                    {escape},
+                    {key_of('n')},
+                    typed("John"),
+                    {escape}}));
     EXPECT_EQ(changed.program().order.buyer_name.substr(0, 14), "JOHN Q. PUBLIC");
     EXPECT_EQ(changed.text_at(message_row, 23, 34), confirm_question);
     EXPECT_EQ(changed.console().tones(), (std::vector<Tone>{confirm_tone, confirm_tone}));
@@ -163,7 +167,7 @@ TEST(OrderActivity, EveryVisitStartsANewOrderWithItsPictureSentAgain) {
                     typed("ny"),
                     {escape},
                     typed("yny"),
-                    {Key{"4"}}}));
+                    {key_of('4')}}));
     const std::string command = variant.color ? "~X:S=REGIS2/" : "~X:S=REGIS1/";
     EXPECT_EQ(occurrences(session.console().video_log(), command), 2);
     EXPECT_EQ(session.program().forms.display.current_screen, variant.screen);

@@ -6,6 +6,7 @@
 
 #include "forms/field_format.h"
 #include "forms/field_table.h"
+#include "forms/field_type.h"
 
 namespace brantwood {
 namespace {
@@ -17,24 +18,24 @@ TEST(OrderFormRecords, DescribeTheFourteenFields) {
   load_field_table(table, order_form_records, order_field_count);
   const struct {
     int column, row, length;
-    const char* type;
+    FieldType type;
     std::string picture;
     int literal_count;
   } expected[order_field_count] = {
-      {15, 11, 35, "C", std::string(35, 'U'), 0},  // buyer_name
-      {15, 12, 35, "C", std::string(35, 'U'), 0},  // address_line_1
-      {15, 13, 35, "C", std::string(35, 'U'), 0},  // address_line_2
-      {15, 14, 28, "C", std::string(28, 'U'), 0},  // city
-      {58, 14, 3, "C", "UUU", 0},                  // state_code
-      {68, 14, 7, "C", "UUUUUUU", 0},              // zip_code
-      {45, 16, 1, "Y", "U", 0},                    // pay_by_check
-      {70, 16, 1, "Y", "U", 0},                    // pay_by_card
-      {30, 18, 1, "C", "U", 0},                    // card_type
-      {37, 18, 19, "C", std::string(19, '#'), 0},  // card_number
-      {70, 18, 5, "C", "99/88", 1},                // card_expiry
-      {20, 21, 1, "Y", "U", 0},                    // order_product_1
-      {20, 22, 1, "Y", "U", 0},                    // order_product_2
-      {20, 23, 1, "Y", "U", 0},                    // order_product_3
+      {15, 11, 35, FieldType::text, std::string(35, 'U'), 0},  // buyer_name
+      {15, 12, 35, FieldType::text, std::string(35, 'U'), 0},  // address_line_1
+      {15, 13, 35, FieldType::text, std::string(35, 'U'), 0},  // address_line_2
+      {15, 14, 28, FieldType::text, std::string(28, 'U'), 0},  // city
+      {58, 14, 3, FieldType::text, "UUU", 0},                  // state_code
+      {68, 14, 7, FieldType::text, "UUUUUUU", 0},              // zip_code
+      {45, 16, 1, FieldType::yes_no, "U", 0},                  // pay_by_check
+      {70, 16, 1, FieldType::yes_no, "U", 0},                  // pay_by_card
+      {30, 18, 1, FieldType::text, "U", 0},                    // card_type
+      {37, 18, 19, FieldType::text, std::string(19, '#'), 0},  // card_number
+      {70, 18, 5, FieldType::text, "99/88", 1},                // card_expiry
+      {20, 21, 1, FieldType::yes_no, "U", 0},                  // order_product_1
+      {20, 22, 1, FieldType::yes_no, "U", 0},                  // order_product_2
+      {20, 23, 1, FieldType::yes_no, "U", 0},                  // order_product_3
   };
   for (int field = 1; field <= order_field_count; ++field) {
     const FieldDefinition& actual = table[field];

@@ -24,7 +24,7 @@ inline constexpr OrderVariant order_variants[] = {
 };
 
 // The keys from the title picture to the order form: any key, then menu entry 4.
-inline std::vector<Key> to_order_form() { return {Key{"x"}, Key{"4"}}; }
+inline std::vector<Key> to_order_form() { return {key_of('x'), key_of('4')}; }
 
 // Enter pressed as often as it takes to go from field 1 to the field.
 inline std::vector<Key> enters_to_field(int field) {

@@ -18,14 +18,16 @@ struct GoldenScreen {
 
 std::vector<GoldenScreen> golden_screens() {
   return {
-      {"screen_menu_mono.txt", "M", {Key{"x"}}},
-      {"screen_menu_color_entry_3.txt", "C", {Key{"x"}, down, down}},
-      {"screen_horse_form_color.txt", "C", {Key{"x"}, Key{"1"}}},
-      {"screen_horse_form_help_mono.txt", "M", {Key{"x"}, Key{"1"}, enter, Key{"1"}, Key{"2"}}},
-      {"screen_review_warning_color.txt", "C", {Key{"x"}, Key{"1"}, escape}},
-      {"screen_order_form_color.txt", "C", {Key{"x"}, Key{"4"}}},
-      {"screen_information_mono.txt", "M", {Key{"x"}, Key{"3"}}},
-      {"screen_closing_color.txt", "C", {Key{"x"}, Key{"5"}, Key{"y"}}},
+      {"screen_menu_mono.txt", "M", {key_of('x')}},
+      {"screen_menu_color_entry_3.txt", "C", {key_of('x'), down, down}},
+      {"screen_horse_form_color.txt", "C", {key_of('x'), key_of('1')}},
+      {"screen_horse_form_help_mono.txt",
+       "M",
+       {key_of('x'), key_of('1'), enter, key_of('1'), key_of('2')}},
+      {"screen_review_warning_color.txt", "C", {key_of('x'), key_of('1'), escape}},
+      {"screen_order_form_color.txt", "C", {key_of('x'), key_of('4')}},
+      {"screen_information_mono.txt", "M", {key_of('x'), key_of('3')}},
+      {"screen_closing_color.txt", "C", {key_of('x'), key_of('5'), key_of('y')}},
   };
 }
 

@@ -8,8 +8,8 @@
 namespace brantwood::testing {
 namespace {
 
-const std::vector<Key> yes = {Key{"y"}};
-const std::vector<Key> no = {Key{"n"}};
+const std::vector<Key> yes = {key_of('y')};
+const std::vector<Key> no = {key_of('n')};
 
 // A horse typed in, finished, and confirmed twice.
 std::vector<Key> rated_horse(const HorseFigures& figures) {
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HandicapCycle, DefaultTimesPassedOverRateZero) {
   HorseSession horse;
-  horse.run({escape, Key{"n"}, Key{"y"}, Key{"y"}});
+  horse.run({escape, key_of('n'), key_of('y'), key_of('y')});
   EXPECT_EQ(result_line_at_row_19(horse, 31), "The rating of this horse is 0-0");
 }
 

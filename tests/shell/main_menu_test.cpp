@@ -58,7 +58,7 @@ TEST(MainMenu, DrawsTitleInstructionsAndFiveEntryLines) {
 }
 
 TEST(MainMenu, KeysMoveChooseOrRingTheBell) {
-  const Key extended_three = extended_key('3');
+  const Key extended_three = Key::extended('3');
   const struct {
     const char* name;
     std::vector<Key> keys;
@@ -66,15 +66,15 @@ TEST(MainMenu, KeysMoveChooseOrRingTheBell) {
     int bells;
   } cases[] = {
       {"enter at once", {enter}, 1, 0},
-      {"digit chooses at once", {Key{"3"}}, 3, 0},
-      {"digit after moving", {down, down, Key{"1"}}, 1, 0},
+      {"digit chooses at once", {key_of('3')}, 3, 0},
+      {"digit after moving", {down, down, key_of('1')}, 1, 0},
       {"up wraps to the last", {up, enter}, 5, 0},
       {"down wraps to the first", {up, down, enter}, 1, 0},
-      {"plain H and P move", {Key{"P"}, Key{"P"}, Key{"H"}, enter}, 2, 0},
+      {"plain H and P move", {key_of('P'), key_of('P'), key_of('H'), enter}, 2, 0},
       {"extended digit scan moves only", {extended_three, enter}, 3, 0},
       {"useless keys ring",
-       {Key{"0"}, Key{"6"}, Key{"9"}, escape, left, right, f1, Key{"h"}, Key{"p"}, Key{"x"},
-        backspace, Key{"4"}},
+       {key_of('0'), key_of('6'), key_of('9'), escape, left, right, f1, key_of('h'), key_of('p'),
+        key_of('x'), backspace, key_of('4')},
        4,
        11},
   };
@@ -94,7 +94,7 @@ TEST(MainMenu, HighlightFollowsTheArrowsAndStaysOnUselessKeys) {
   EXPECT_EQ(highlighted_entry(console), 5);
 
   VirtualConsole other;
-  other.script_keys({down, down, Key{"7"}, escape});
+  other.script_keys({down, down, key_of('7'), escape});
   EXPECT_THROW(run_main_menu(other, colour), ScriptExhausted);
   EXPECT_EQ(highlighted_entry(other), 3);
   EXPECT_EQ(other.bells(), 2);
@@ -102,8 +102,8 @@ TEST(MainMenu, HighlightFollowsTheArrowsAndStaysOnUselessKeys) {
 
 TEST(MainMenu, KeysTypedAheadArePolledAwayAndTheScreenIsClearedOnReturn) {
   VirtualConsole console;
-  console.type_ahead({Key{"5"}, Key{"5"}});
-  console.script_keys({Key{"2"}});
+  console.type_ahead({key_of('5'), key_of('5')});
+  console.script_keys({key_of('2')});
   EXPECT_EQ(run_main_menu(console, colour), 2);
   EXPECT_EQ(console.grid().row_text(11), std::string(80, ' '));
   EXPECT_EQ(console.grid().cell(11, 20).background, 1);

@@ -6,7 +6,7 @@
 namespace brantwood::testing {
 namespace {
 
-constexpr char any_key[] = "x";
+constexpr Key any_key = key_of('x');
 
 TEST(Startup, FirstStartInAnEmptyDirectoryCreatesAMonochromeConfiguration) {
   ProgramSession session;
@@ -58,7 +58,7 @@ TEST(Startup, FirstTitleStaysThreeSecondsAndTheSecondUntilAnyKey) {
   ProgramSession session;
   session.console().set_clock(10, 0, 58);
   // An extended key ends the title wait and is not passed on to the menu.
-  EXPECT_FALSE(session.run({extended_key(scan_code::f1)}).has_value());
+  EXPECT_FALSE(session.run({Key::f1}).has_value());
   const long long waited_ms = session.console().clock_ms() - (10LL * 3600 + 58) * 1000;
   EXPECT_GE(waited_ms, 2000);
   EXPECT_LT(waited_ms, 3100);

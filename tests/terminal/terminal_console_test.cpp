@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/keys.h"
 #include "terminal/pseudo_terminal.h"
 
 namespace brantwood {
@@ -16,7 +17,8 @@ namespace {
 
 using testing::PseudoTerminal;
 
-Key ext(char scan) { return extended_key(scan); }
+Key ext(int scan) { return Key::extended(scan); }
+Key plain(char character) { return Key::ordinary(character); }
 
 TerminalConnection connection_to(const PseudoTerminal& pty, std::string type) {
   return {pty.terminal_fd(), pty.terminal_fd(), std::move(type)};
@@ -63,18 +65,18 @@ const std::vector<TerminalKeys>& keys_by_terminal() {
         {"\x1b[19~", ext(66)},
         {"\x1b[20~", ext(67)},
         {"\x1b[21~", ext(68)},
-        {"\r", "\r"},
-        {"\x1bOM", "\r"},
-        {"\x7f", "\b"},
-        {"\b", "\b"},
-        {"\t", "\t"},
-        {"H", "H"},
-        {"\xc3\xa9", "\x82"},
+        {"\r", plain('\r')},
+        {"\x1bOM", plain('\r')},
+        {"\x7f", plain('\b')},
+        {"\b", plain('\b')},
+        {"\t", plain('\t')},
+        {"H", plain('H')},
+        {"\xc3\xa9", plain('\x82')},
         // Cursor keys in the terminal's normal mode.
         {"\x1b[A", ext(72)},
         {"\x1b[H", ext(71)},
         {"\x1b[F", ext(79)},
-        {"\x1b", "\x1b"}}},
+        {"\x1b", plain('\x1b')}}},
       {"screen",
        {{"\x1bOA", ext(72)},
         {"\x1bOD", ext(75)},
@@ -83,7 +85,7 @@ const std::vector<TerminalKeys>& keys_by_terminal() {
         {"\x1bOP", ext(59)},
         {"\x1b[21~", ext(68)},
         {"\x1b[2~", ext(82)},
-        {"\x1b", "\x1b"}}},
+        {"\x1b", plain('\x1b')}}},
       {"tmux-256color",
        {{"\x1bOB", ext(80)},
         {"\x1b[1~", ext(71)},
@@ -92,12 +94,13 @@ const std::vector<TerminalKeys>& keys_by_terminal() {
         {"\x1bOS", ext(62)},
         {"\x1b[15~", ext(63)},
         {"\x1b[3~", ext(83)}}},
-      {"linux",
-       {{"\x1b[A", ext(72)},   {"\x1b[B", ext(80)},  {"\x1b[D", ext(75)},  {"\x1b[C", ext(77)},
-        {"\x1b[1~", ext(71)},  {"\x1b[4~", ext(79)}, {"\x1b[5~", ext(73)}, {"\x1b[6~", ext(81)},
-        {"\x1b[2~", ext(82)},  {"\x1b[3~", ext(83)}, {"\x1b[[A", ext(59)}, {"\x1b[[B", ext(60)},
-        {"\x1b[[C", ext(61)},  {"\x1b[[D", ext(62)}, {"\x1b[[E", ext(63)}, {"\x1b[17~", ext(64)},
-        {"\x1b[21~", ext(68)}, {"\x7f", "\b"},       {"\r", "\r"},         {"\x1b", "\x1b"}}},
+      {"linux", {{"\x1b[A", ext(72)},   {"\x1b[B", ext(80)},    {"\x1b[D", ext(75)},
+                 {"\x1b[C", ext(77)},   {"\x1b[1~", ext(71)},   {"\x1b[4~", ext(79)},
+                 {"\x1b[5~", ext(73)},  {"\x1b[6~", ext(81)},   {"\x1b[2~", ext(82)},
+                 {"\x1b[3~", ext(83)},  {"\x1b[[A", ext(59)},   {"\x1b[[B", ext(60)},
+                 {"\x1b[[C", ext(61)},  {"\x1b[[D", ext(62)},   {"\x1b[[E", ext(63)},
+                 {"\x1b[17~", ext(64)}, {"\x1b[21~", ext(68)},  {"\x7f", plain('\b')},
+                 {"\r", plain('\r')},   {"\x1b", plain('\x1b')}}},
       {"rxvt", {{"\x1b[7~", ext(71)}, {"\x1b[8~", ext(79)}, {"\x1b[11~", ext(59)}}},
   };
   return table;
@@ -118,10 +121,10 @@ TEST_F(TerminalConsoleTest, TerminalKeysArriveAsClassicKeys) {
 TEST_F(TerminalConsoleTest, PollReturnsNothingWhenNoKeyWaitsAndSkipsUnusedKeys) {
   PseudoTerminal pty(25, 80);
   TerminalConsole console(connection_to(pty, "xterm-256color"));
-  EXPECT_EQ(console.poll_key(), "");
+  EXPECT_EQ(console.poll_key(), Key{});
   pty.type("\x01");  // Ctrl-A means nothing to the program
   pty.type("x");
-  EXPECT_EQ(console.wait_key(), "x");
+  EXPECT_EQ(console.wait_key(), plain('x'));
 }
 
 TEST_F(TerminalConsoleTest, StopSignalsEndTheWaitsWithTheShellsExitStatus) {
@@ -154,7 +157,7 @@ TEST_F(TerminalConsoleTest, ANewConsoleForgetsAnEarlierStopRequest) {
   }
   TerminalConsole console(connection_to(pty, "xterm-256color"));
   pty.type("k");
-  EXPECT_EQ(console.wait_key(), "k");
+  EXPECT_EQ(console.wait_key(), plain('k'));
 }
 
 TEST_F(TerminalConsoleTest, AClosedTerminalEndsTheWaitAsAHangup) {
@@ -175,13 +178,13 @@ TEST_F(TerminalConsoleTest, ShowsTheGridOnlyWhileTheDisplayIsEnabled) {
   console.set_display_enabled(false);
   console.write_text("DRAWN WHILE BLANKED");
   pty.type("a");
-  ASSERT_EQ(console.wait_key(), "a");
+  ASSERT_EQ(console.wait_key(), plain('a'));
   pty.sync();
   EXPECT_EQ(pty.output().find("DRAWN WHILE BLANKED"), std::string::npos);
 
   console.set_display_enabled(true);
   pty.type("b");
-  ASSERT_EQ(console.wait_key(), "b");
+  ASSERT_EQ(console.wait_key(), plain('b'));
   pty.sync();
   EXPECT_NE(pty.output().find("DRAWN WHILE BLANKED"), std::string::npos);
 }
@@ -192,22 +195,22 @@ TEST_F(TerminalConsoleTest, TooSmallATerminalShowsANoticeAndLosesNothing) {
   console.place_cursor(12, 30);
   console.write_text("KEPT ACROSS RESIZES");
   pty.type("a");
-  ASSERT_EQ(console.wait_key(), "a");
+  ASSERT_EQ(console.wait_key(), plain('a'));
 
   // The resize comes while the program waits with no key typed, as in real use.
   pty.resize(20, 60);
   std::raise(SIGWINCH);
-  EXPECT_EQ(console.poll_key(), "");
+  EXPECT_EQ(console.poll_key(), Key{});
   pty.type("b");
-  ASSERT_EQ(console.wait_key(), "b");
+  ASSERT_EQ(console.wait_key(), plain('b'));
   const std::size_t small_from = pty.sync();
   EXPECT_TRUE(pty.output().find("Please enlarge the terminal to 80x25") < small_from);
 
   pty.resize(30, 100);
   std::raise(SIGWINCH);
-  EXPECT_EQ(console.poll_key(), "");
+  EXPECT_EQ(console.poll_key(), Key{});
   pty.type("c");
-  ASSERT_EQ(console.wait_key(), "c");
+  ASSERT_EQ(console.wait_key(), plain('c'));
   pty.sync();
   EXPECT_NE(pty.output().find("KEPT ACROSS RESIZES", small_from), std::string::npos);
 }

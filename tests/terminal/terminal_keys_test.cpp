@@ -2,19 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include "support/keys.h"
+
 namespace brantwood {
 namespace {
+
+Key plain(char character) { return Key::ordinary(character); }
 
 TEST(TerminalCharacters, BecomeClassicKeys) {
   const struct {
     char32_t character;
     Key key;
   } cases[] = {
-      {U'\n', "\r"},       {U'\r', "\r"},  // Enter, whichever line end the terminal sends
-      {0x7F, "\b"},        {U'\b', "\b"},  // Backspace as DEL and as ^H
-      {0x1B, "\x1b"},      {U'\t', "\t"},       {U' ', " "},         {U'a', "a"}, {U'Z', "Z"},
-      {U'~', "~"},         {U'7', "7"},         {U'\u00E9', "\x82"},  // e acute is PC byte 0x82
-      {U'\u00FC', "\x81"}, {U'\u00A3', "\x9C"},
+      // Enter, whichever line end the terminal sends.
+      {U'\n', plain('\r')},
+      {U'\r', plain('\r')},
+      // Backspace as DEL and as ^H.
+      {0x7F, plain('\b')},
+      {U'\b', plain('\b')},
+      {0x1B, plain('\x1b')},
+      {U'\t', plain('\t')},
+      {U' ', plain(' ')},
+      {U'a', plain('a')},
+      {U'Z', plain('Z')},
+      {U'~', plain('~')},
+      {U'7', plain('7')},
+      {U'\u00E9', plain('\x82')},  // e acute is PC byte 0x82
+      {U'\u00FC', plain('\x81')},
+      {U'\u00A3', plain('\x9C')},
   };
   for (const auto& c : cases) {
     const TranslatedCharacter translated = classic_key_for_character(c.character);
