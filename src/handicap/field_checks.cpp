@@ -66,7 +66,7 @@ Rejection check_speed_rating(const FieldTexts& field_text) {
 }
 
 // Any track variant within the generic range is a fair figure: nothing more is asked.
-Rejection check_track_variant(const FieldTexts&) { return std::nullopt; }
+Rejection check_track_variant(const FieldTexts& /*field_text*/) { return std::nullopt; }
 
 Rejection check_half_mile_time(const FieldTexts& field_text) {
   const std::string& time = field_text[horse_field::half_mile_time];

@@ -67,8 +67,9 @@ std::string_view horse_field_name(int field) {
 }
 
 std::optional<int> horse_field_by_name(std::string_view name) {
-  const auto found = std::find_if(entry_fields.begin(), entry_fields.end(),
-                                  [name](const EntryField& field) { return field.name == name; });
+  const auto* const found =
+      std::find_if(entry_fields.begin(), entry_fields.end(),
+                   [name](const EntryField& field) { return field.name == name; });
   if (found == entry_fields.end()) {
     return std::nullopt;
   }
