@@ -70,6 +70,7 @@ FieldTextOrRejection picture_text(const FieldDefinition& definition, int field,
                                   std::string_view value) {
   value = without_trailing_blanks(value);
   std::string text;
+  text.reserve(static_cast<std::size_t>(definition.length));
   std::size_t next = 0;
   for (int position = 1; position <= definition.length; ++position) {
     if (!definition.is_editable(position)) {
@@ -94,7 +95,8 @@ FieldTextOrRejection picture_text(const FieldDefinition& definition, int field,
   if (next < value.size()) {
     return refuse(field, value_message::too_long);
   }
-  return normalise_field_text(definition, text);
+  // As long as the field with every literal in place: already as the form shows it.
+  return text;
 }
 
 }  // namespace

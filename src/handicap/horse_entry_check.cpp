@@ -28,9 +28,12 @@ FieldVerdict check_one_field(const FieldTable& table, const FieldTexts& field_te
 
 HorseEntryVerdict check_horse_entry(const FieldTexts& field_text) {
   const FieldTable& table = horse_field_table();
-  FieldTexts shown;
+  FieldTexts shown = field_text;
   for (int field = 1; field <= table.field_count; ++field) {
-    shown[field] = normalise_field_text(table[field], field_text[field]);
+    // The editor, too, normalises only a text that is not as long as its field.
+    if (static_cast<int>(shown[field].size()) != table[field].length) {
+      shown[field] = normalise_field_text(table[field], shown[field]);
+    }
   }
   for (int field = 1; field <= table.field_count; ++field) {
     if (FieldVerdict verdict = check_one_field(table, shown, field)) {

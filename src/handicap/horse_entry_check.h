@@ -26,9 +26,11 @@ using HorseEntryVerdict = std::variant<HorseEntry, EntryRejection>;
 using HorseFieldText = std::variant<std::string, EntryRejection>;
 
 // Runs on the seventeen field texts every check a typed entry meets on its way to the
-// review, with no console: each text normalised as the form shows it, then field by field
-// in form order the check of the field's type and limits and the form's own check of that
-// field, which sees every other field's text as the form would. Returns the first refusal,
+// review, with no console: each text not as long as its field normalised as the form
+// shows it (a text of the right length is taken as the form holds it, as the editor takes
+// it), then field by field in form order the check of the field's type and limits and the
+// form's own check of that field, which sees every other field's text as the form would.
+// Returns the first refusal,
 // or the entry the form stores from these texts. A check that sends the user back to
 // another field (the winner and lengths check resumes at the won-last-race answer) still
 // names the field whose check refused.
