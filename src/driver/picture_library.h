@@ -15,7 +15,7 @@ namespace brantwood {
 class PictureLibrary {
  public:
   // Reads every file; a file that cannot be read, or a name given by two files, is left
-  // out and reported in errors().
+  // out and reported in errors() (the screen driver refuses a library with any).
   static PictureLibrary load(const std::vector<EmbeddedPicture>& files);
 
   // The picture a show command names, or nullptr when the library has none by that name.

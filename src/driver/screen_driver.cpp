@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "screen/colors.h"
+#include "screen/program_error.h"
 #include "text/plain_text.h"
 
 namespace brantwood {
@@ -12,6 +13,22 @@ namespace {
 
 constexpr char load_verb = 'l';
 constexpr char show_verb = 's';
+
+// The library of every file, or a ProgramError (internal error) naming each fault: the
+// pictures are part of the program, so a broken one is a fault of the program and must
+// not go unnoticed until its screen is needed.
+PictureLibrary load_whole_library(const std::vector<EmbeddedPicture>& files) {
+  PictureLibrary library = PictureLibrary::load(files);
+  if (library.errors().empty()) {
+    return library;
+  }
+  std::string detail = "The picture library is broken:";
+  for (const std::string& error : library.errors()) {
+    detail += " " + error + ";";
+  }
+  detail.pop_back();
+  throw ProgramError(error_code::internal_error, detail);
+}
 
 }  // namespace
 
@@ -35,7 +52,7 @@ void ScreenDriver::carry_out(const ScreenCommand& command, ScreenGrid& grid) {
   if (command.verb == load_verb) {
     // Another library name leaves the library as it was: the driver has only this one.
     if (equal_ignoring_case(command.name, picture_library_name) && !library_) {
-      library_ = PictureLibrary::load(files_);
+      library_ = load_whole_library(files_);
     }
     return;
   }

@@ -16,6 +16,8 @@ inline constexpr std::string_view picture_library_name = "vske4sw";
 
 // The screen driver stand-in: watches the video channel, loads the picture library on
 // "~x:l=vske4sw/" and draws the named picture over the whole screen on "~x:s=NAME/".
+// A picture file that cannot be read makes the load command throw ProgramError (internal
+// error), which ends the program through the error handler.
 // Everything that is not a command lands in the cell under the cursor, light grey on
 // black, as the video BIOS would put it there.
 class ScreenDriver : public VideoDevice {

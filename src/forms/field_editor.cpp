@@ -8,16 +8,12 @@
 #include "forms/field_format.h"
 #include "forms/field_text_edits.h"
 #include "forms/field_validation.h"
-#include "screen/colors.h"
 #include "screen/keys.h"
 #include "screen/program_error.h"
 
 namespace brantwood {
 namespace {
 
-// The message line is wiped one column wider than it is cleared elsewhere.
-constexpr std::string_view message_wipe =
-    "                                                                               ";
 constexpr char lowest_typed = 32;
 constexpr char highest_typed = 126;
 constexpr char decimal_point = '.';
@@ -85,12 +81,7 @@ class FieldEditor {
 
   void show_cursor() { console_.place_cursor(field().row, cursor_col(engine_), true); }
 
-  void wipe_message() {
-    engine_.message.message_shown = false;
-    console_.set_colors(pc_color::light_grey, pc_color::black);
-    console_.place_cursor(message_row, 1, false);
-    console_.write_text(message_wipe);
-  }
+  void wipe_message() { wipe_field_message(console_, engine_.message); }
 
   EditOutcome carry_out(EditRequest request, const Key& key) {
     switch (request) {

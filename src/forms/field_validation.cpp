@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "forms/field_type_rules.h"
 #include "screen/colors.h"
@@ -11,8 +12,6 @@
 namespace brantwood {
 namespace {
 
-constexpr int beep_hertz = 500;
-constexpr int beep_ticks = 1;
 constexpr int checking_fields_column = 15;
 constexpr std::string_view empty_date = "  /  /  ";
 constexpr int date_length = 8;  // MM/DD/YY
@@ -104,23 +103,52 @@ CheckFailure field_check_failure(const FieldDefinition& field, std::string_view 
   return rules_of(field.field_type).check(field, text);
 }
 
-void show_field_message(Console& console, FormEngine& engine, std::string_view text) {
+FieldVerdict check_field_text(const FieldTable& table, const FieldTexts& field_text, int field) {
+  CheckFailure failure = field_check_failure(table[field], field_text[field]);
+  if (!failure) {
+    return std::nullopt;
+  }
+  return FieldRejection{field, std::move(*failure), field_beep};
+}
+
+FieldVerdict check_every_field(const FieldTable& table, const FieldTexts& field_text) {
+  for (int field = 1; field <= table.field_count; ++field) {
+    if (FieldVerdict verdict = check_field_text(table, field_text, field)) {
+      return verdict;
+    }
+  }
+  return std::nullopt;
+}
+
+void show_field_rejection(Console& console, FormEngine& engine, const FieldRejection& rejection) {
   engine.message.message_shown = true;
-  engine.message.field_message = std::string(text);
-  console.tone(beep_hertz, beep_ticks);
-  console.place_cursor(message_row, message_column(text), false);
+  engine.editor.current_field = rejection.resume_field;
+  console.tone(rejection.tone.hertz, rejection.tone.ticks);
+  console.place_cursor(message_row, message_column(rejection.message), false);
   console.set_colors(pc_color::black, pc_color::light_grey);
-  console.write_text(text);
-  const FieldDefinition& field = engine.field_table[engine.editor.current_field];
+  console.write_text(rejection.message);
+  const FieldDefinition& field = engine.field_table[rejection.resume_field];
   console.place_cursor(field.row, cursor_col(engine), true);
   discard_typed_ahead(console);
 }
 
+void show_field_message(Console& console, FormEngine& engine, std::string_view text) {
+  show_field_rejection(console, engine,
+                       FieldRejection{engine.editor.current_field, std::string(text), field_beep});
+}
+
+void wipe_field_message(Console& console, MessageState& message) {
+  message.message_shown = false;
+  console.set_colors(pc_color::light_grey, pc_color::black);
+  console.place_cursor(message_row, 1, false);
+  // The editor's wipe has always reached one column further than the other blankings.
+  console.write_text(blank_row.substr(0, cleared_width + 1));
+}
+
 bool validate_field(Console& console, FormEngine& engine, int field) {
-  const CheckFailure failure =
-      field_check_failure(engine.field_table[field], engine.field_text[field]);
-  if (failure) {
-    show_field_message(console, engine, *failure);
+  const FieldVerdict verdict = check_field_text(engine.field_table, engine.field_text, field);
+  if (verdict) {
+    show_field_rejection(console, engine, *verdict);
     return false;
   }
   return true;
@@ -130,13 +158,13 @@ std::optional<int> check_all_fields(Console& console, FormEngine& engine) {
   clear_message_line(console);
   console.place_cursor(message_row, checking_fields_column);
   console.write_text(validation_message::checking_fields);
-  for (int field = 1; field <= engine.field_table.field_count; ++field) {
-    engine.editor.current_field = field;
-    if (!validate_field(console, engine, field)) {
-      return field;
-    }
+  const FieldVerdict verdict = check_every_field(engine.field_table, engine.field_text);
+  if (!verdict) {
+    engine.editor.current_field = engine.field_table.field_count;
+    return std::nullopt;
   }
-  return std::nullopt;
+  show_field_rejection(console, engine, *verdict);
+  return verdict->resume_field;
 }
 
 }  // namespace brantwood

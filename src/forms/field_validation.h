@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "forms/field_table.h"
+#include "forms/field_verdict.h"
 #include "forms/form_engine.h"
 #include "screen/console.h"
 
@@ -21,6 +22,9 @@ inline constexpr std::string_view date_range_and = " and ";
 inline constexpr std::string_view checking_fields =
     "... Please WAIT A Moment While Checking Fields ...";
 }  // namespace validation_message
+
+// The short beep of a refused character and of a field outside its type's limits.
+inline constexpr Tone field_beep{500, 1};
 
 // The outcome of a check: pass, or the message that explains the failure.
 using CheckFailure = std::optional<std::string>;
@@ -39,16 +43,32 @@ CheckFailure check_date(const FieldDefinition& field, std::string_view stored);
 // A date limit (a YYMMDD number) written as MM/DD/YY; a year below 10 keeps its leading 0.
 std::string date_limit_text(float limit);
 
-// Reports a rejected entry: a beep, the text centred on the message line in black on
-// white, the cursor back in the field, and every key typed ahead discarded.
+// The verdict on field_text[field] by its type and limits: a refusal carries the message
+// of field_check_failure and the field beep, and editing resumes in that field.
+FieldVerdict check_field_text(const FieldTable& table, const FieldTexts& field_text, int field);
+
+// The final pass's verdict: the refusal of the first of fields 1 to field_count whose text
+// does not pass check_field_text, or nothing when all pass.
+FieldVerdict check_every_field(const FieldTable& table, const FieldTexts& field_text);
+
+// Reports a refused entry: its tone, its message centred on the message line in black on
+// white, editing moved to its resume field with the cursor back in it at cursor_col(engine), and
+// every key typed ahead discarded. The message stays until the editor's next key.
+void show_field_rejection(Console& console, FormEngine& engine, const FieldRejection& rejection);
+
+// Reports a refused entry in current_field with the field beep, as show_field_rejection.
 void show_field_message(Console& console, FormEngine& engine, std::string_view text);
+
+// Wipes a shown field message off the message line: one column wider than the line is
+// cleared elsewhere, in light grey on black, the cursor hidden.
+void wipe_field_message(Console& console, MessageState& message);
 
 // Checks field_text[field]; on failure shows the message and returns false.
 bool validate_field(Console& console, FormEngine& engine, int field);
 
 // The final pass: shows the wait text and checks fields 1 to field_count in order. Returns
-// nothing when all pass, or the first failing field (left in current_field, its message
-// on the message line).
+// nothing when all pass (current_field is then the last field), or the first failing field
+// (left in current_field, its message on the message line).
 std::optional<int> check_all_fields(Console& console, FormEngine& engine);
 
 }  // namespace brantwood

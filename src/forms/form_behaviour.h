@@ -21,7 +21,7 @@ class FormBehaviour {
   virtual void store_values(const FieldTexts& field_text) = 0;
   // Runs the after-field hooks once the editor has returned. Returns the field on which
   // editing resumes when a check rejects (its message already shown), or nothing.
-  virtual std::optional<int> after_field(FormContext& form) = 0;
+  virtual std::optional<int> after_field(const FormContext& form) = 0;
 };
 
 }  // namespace brantwood

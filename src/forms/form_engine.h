@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "forms/field_table.h"
 #include "forms/field_texts.h"
 #include "forms/screen_catalogue.h"
@@ -27,7 +25,6 @@ struct EditorState {
 // The field message on the message line.
 struct MessageState {
   bool message_shown = false;  // wiped by the editor at the next key
-  std::string field_message;
 };
 
 // Everything the screen and form engine keeps for the whole run.

@@ -32,12 +32,12 @@ void run_after_field_hooks(Console& console, const DisplaySettings& settings, Fo
   if (behaviour == nullptr) {
     return;
   }
-  FormContext form{console,
-                   settings,
-                   engine.field_table,
-                   engine.field_text,
-                   engine.editor.current_field,
-                   engine.editor.edited_field};
+  const FormContext form{console,
+                         settings,
+                         engine.field_table,
+                         engine.field_text,
+                         engine.editor.current_field,
+                         engine.editor.edited_field};
   if (const std::optional<int> resume = behaviour->after_field(form)) {
     resume_at(engine, *resume);
   }

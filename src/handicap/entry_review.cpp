@@ -1,5 +1,6 @@
 #include "handicap/entry_review.h"
 
+#include "forms/form_warning.h"
 #include "forms/show_screen.h"
 #include "handicap/horse_form_help.h"
 #include "screen/console_routines.h"
@@ -8,33 +9,39 @@
 namespace brantwood {
 namespace {
 
-constexpr int warning_hertz = 1200;
-constexpr int warning_ticks = 2;
-constexpr int skinny_hertz = 800;
-constexpr int skinny_ticks = 5;
 constexpr int confirmation_row = 19;
 constexpr std::string_view two_blanks = "  ";
 
-// Times are compared as texts. "0:48:0" is a leading part of "0:48:00" and so below it.
-constexpr std::string_view fastest_half_mile = "40:0";
-constexpr std::string_view fastest_final = "0:48:00";
-constexpr float lightest_weight = 100;  // a weight must be above it
-
 enum class Answer { yes, no };
+
+// Where "N" to a doubt leads; "Y" always goes back to the form.
+enum class AfterNo {
+  next_doubt,
+  last_questions,  // the other doubts are not asked
+  abandon,
+};
+
+AfterNo after_no(DoubtKind kind) {
+  switch (kind) {
+    case DoubtKind::implausible_times:
+      return AfterNo::last_questions;
+    case DoubtKind::winner_favorite:
+      // A winner marked as beaten favourite cannot go on to the rating unchanged.
+      return AfterNo::abandon;
+    case DoubtKind::light_weights:
+    case DoubtKind::winner_lengths:
+      return AfterNo::next_doubt;
+  }
+  return AfterNo::next_doubt;
+}
 
 Answer ask(const FormSession& session) {
   return yes_no_key_wait(session.console) == 'Y' ? Answer::yes : Answer::no;
 }
 
-void show_warning(const FormSession& session, std::string_view text) {
-  clear_row_centered(session.console, message_row, session.display.back_color,
-                     session.display.text_color, text);
-}
-
 // Sounds the tone, shows the warning on the message line and waits for the answer.
-Answer warn(const FormSession& session, int hertz, int ticks, std::string_view text) {
-  session.console.tone(hertz, ticks);
-  show_warning(session, text);
+Answer warn(const FormSession& session, Tone tone, std::string_view text) {
+  show_warning(session.console, session.display, tone, text);
   return ask(session);
 }
 
@@ -43,10 +50,11 @@ ReviewOutcome back_to_form(const FormSession& session) {
   return ReviewOutcome::back_to_form;
 }
 
+// The question is written over a message line first blanked with the warning's tone.
 Answer ask_finished(const FormSession& session) {
-  session.console.tone(warning_hertz, warning_ticks);
-  show_warning(session, two_blanks);
-  show_warning(session, review_text::finished);
+  show_warning(session.console, session.display, warning_tone, two_blanks);
+  clear_row_centered(session.console, message_row, session.display.back_color,
+                     session.display.text_color, review_text::finished);
   return ask(session);
 }
 
@@ -54,7 +62,7 @@ Answer ask_finished(const FormSession& session) {
 // shows it a second time.
 ReviewOutcome confirm(const FormSession& session) {
   clear_help_window(session.console, session.display);
-  session.console.tone(warning_hertz, warning_ticks);
+  session.console.tone(warning_tone.hertz, warning_tone.ticks);
   print_centered_60(session.console, confirmation_row, review_text::correct);
   if (ask(session) == Answer::yes) {
     return ReviewOutcome::accepted;
@@ -65,57 +73,24 @@ ReviewOutcome confirm(const FormSession& session) {
   return back_to_form(session);
 }
 
-// Past the time warning only with "N" and then "Y", which skips the other warnings.
-ReviewOutcome times_warning(const FormSession& session) {
-  if (warn(session, warning_hertz, warning_ticks, review_text::invalid_times) == Answer::yes) {
-    return back_to_form(session);
-  }
-  if (ask_finished(session) == Answer::no) {
-    return back_to_form(session);
-  }
-  return confirm(session);
-}
-
 }  // namespace
-
-bool times_plausible(const HorseEntry& entry) {
-  return entry.half_mile_time >= fastest_half_mile && entry.final_time >= fastest_final;
-}
-
-bool weights_plausible(const HorseEntry& entry) {
-  return entry.weight_last_race > lightest_weight && entry.weight_this_race > lightest_weight;
-}
-
-bool winner_agrees_with_lengths(const HorseEntry& entry) {
-  return (entry.won_last_race == "Y" && entry.lengths_behind == 0) ||
-         (entry.won_last_race == "N" && entry.lengths_behind > 0);
-}
-
-bool winner_agrees_with_favorite(const HorseEntry& entry) {
-  return entry.won_last_race == "N" || (entry.won_last_race == "Y" && entry.beaten_favorite != "Y");
-}
 
 int horse_form_screen(const DisplaySettings& display) {
   return display.color_display ? screen_number::horse_form_color : screen_number::horse_form_mono;
 }
 
 ReviewOutcome review_entry(const FormSession& session, const HorseEntry& entry) {
-  if (!times_plausible(entry)) {
-    return times_warning(session);
-  }
-  if (!weights_plausible(entry) &&
-      warn(session, skinny_hertz, skinny_ticks, review_text::skinny_jockeys) == Answer::yes) {
-    return back_to_form(session);
-  }
-  if (!winner_agrees_with_lengths(entry) &&
-      warn(session, warning_hertz, warning_ticks, review_text::winner_lengths) == Answer::yes) {
-    return back_to_form(session);
-  }
-  // A winner marked as beaten favourite cannot go on to the rating unchanged.
-  if (!winner_agrees_with_favorite(entry)) {
-    return warn(session, warning_hertz, warning_ticks, review_text::winner_favorite) == Answer::yes
-               ? back_to_form(session)
-               : ReviewOutcome::abandon;
+  for (const ReviewDoubt& doubt : review_doubts(entry)) {
+    if (warn(session, doubt.tone, doubt.question) == Answer::yes) {
+      return back_to_form(session);
+    }
+    const AfterNo next = after_no(doubt.kind);
+    if (next == AfterNo::abandon) {
+      return ReviewOutcome::abandon;
+    }
+    if (next == AfterNo::last_questions) {
+      break;
+    }
   }
   if (ask_finished(session) == Answer::no) {
     return back_to_form(session);

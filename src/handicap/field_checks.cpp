@@ -4,13 +4,12 @@
 #include <string>
 
 #include "handicap/horse_entry.h"
-#include "screen/console_routines.h"
 #include "text/number_text.h"
 
 namespace brantwood {
 namespace {
 
-using Rejection = std::optional<FieldRejection>;
+using Rejection = FieldVerdict;
 using Check = Rejection (*)(const FieldTexts&);
 namespace message = field_check_message;
 
@@ -32,8 +31,8 @@ constexpr std::string_view most_seconds = "59";
 constexpr std::string_view sexes = "MFN";
 constexpr std::string_view class_moves = "UDS";
 
-Rejection reject(int field, std::string_view text, int hertz = check_tone_hertz) {
-  return FieldRejection{field, text, hertz};
+Rejection reject(int field, std::string_view text, Tone tone = warning_tone) {
+  return FieldRejection{field, std::string(text), tone};
 }
 
 bool outside(std::string_view text, std::string_view lowest, std::string_view highest) {
@@ -67,7 +66,7 @@ Rejection check_speed_rating(const FieldTexts& field_text) {
 }
 
 // Any track variant within the generic range is a fair figure: nothing more is asked.
-Rejection check_track_variant(const FieldTexts&) { return std::nullopt; }
+Rejection check_track_variant(const FieldTexts& /*field_text*/) { return std::nullopt; }
 
 Rejection check_half_mile_time(const FieldTexts& field_text) {
   const std::string& time = field_text[horse_field::half_mile_time];
@@ -96,7 +95,7 @@ Rejection check_final_time(const FieldTexts& field_text) {
 
 Rejection check_sex(const FieldTexts& field_text) {
   if (is_not_one_of(field_text[horse_field::sex], sexes)) {
-    return reject(horse_field::sex, message::sex, sex_check_tone_hertz);
+    return reject(horse_field::sex, message::sex, sex_check_tone);
   }
   return std::nullopt;
 }
@@ -136,20 +135,13 @@ constexpr std::array<FieldCheck, 7> field_checks = {{
 
 }  // namespace
 
-std::optional<FieldRejection> check_horse_field(int field, const FieldTexts& field_text) {
+FieldVerdict check_horse_field(int field, const FieldTexts& field_text) {
   for (const FieldCheck& entry : field_checks) {
     if (entry.field == field) {
       return entry.check(field_text);
     }
   }
   return std::nullopt;
-}
-
-void report_rejection(Console& console, const DisplaySettings& settings,
-                      const FieldRejection& rejection) {
-  console.tone(rejection.tone_hertz, check_tone_ticks);
-  clear_row_centered(console, message_row, settings.back_color, settings.text_color,
-                     rejection.message);
 }
 
 }  // namespace brantwood

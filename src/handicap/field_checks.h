@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "forms/field_texts.h"
-#include "screen/console.h"
-#include "screen/display_settings.h"
+#include "forms/field_verdict.h"
 
 namespace brantwood {
 
@@ -25,26 +23,12 @@ inline constexpr std::string_view winner_lengths =
 inline constexpr std::string_view class_move = " Class must be U, D or S ";
 }  // namespace field_check_message
 
-// The tones of a rejection: every check sounds the higher one but the sex check.
-inline constexpr int check_tone_hertz = 1200;
-inline constexpr int sex_check_tone_hertz = 800;
-inline constexpr int check_tone_ticks = 2;
-
-// Why a field's text was rejected, and where editing resumes.
-struct FieldRejection {
-  int resume_field = 0;
-  std::string_view message;
-  int tone_hertz = check_tone_hertz;
-  bool operator==(const FieldRejection&) const = default;
-};
+// The sex check sounds the lower warning pitch; every other check the usual warning tone.
+inline constexpr Tone sex_check_tone{low_warning_hertz, warning_tone.ticks};
 
 // Runs the horse entry form's own check of the field just left on the texts now on the
-// form. Fields without a check, and values that pass, give nothing.
-std::optional<FieldRejection> check_horse_field(int field, const FieldTexts& field_text);
-
-// Sounds the rejection's tone and shows its message on the message line in the exchanged
-// colours.
-void report_rejection(Console& console, const DisplaySettings& settings,
-                      const FieldRejection& rejection);
+// form. Fields without a check, and values that pass, give nothing; a refusal names the
+// field where editing resumes, its message and its tone.
+FieldVerdict check_horse_field(int field, const FieldTexts& field_text);
 
 }  // namespace brantwood

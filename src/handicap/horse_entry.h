@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "forms/field_texts.h"
 
@@ -52,6 +54,13 @@ struct HorseEntry {
 
   bool operator==(const HorseEntry&) const = default;
 };
+
+// The name of field 1 to 17 as the entry's value is called outside the form ("horse_name",
+// "speed_rating", ...): the value's name in HorseEntry. Any other number gives "".
+std::string_view horse_field_name(int field);
+
+// The field whose value has this name, or nothing for a name no field has.
+std::optional<int> horse_field_by_name(std::string_view name);
 
 // Puts the defaults of a new horse into every value.
 void set_defaults(HorseEntry& entry);

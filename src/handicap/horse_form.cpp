@@ -1,6 +1,7 @@
 #include "handicap/horse_form.h"
 
 #include "forms/form_context.h"
+#include "forms/form_warning.h"
 #include "handicap/field_checks.h"
 #include "handicap/horse_form_help.h"
 
@@ -26,6 +27,15 @@ const std::string_view horse_form_records =
     "61,14,1,\"Y\",\"U\",,,0,7,0\n"
     "36,16,1,\"C\",\"U\",,,0,7,0\n";
 
+const FieldTable& horse_field_table() {
+  static const FieldTable table = [] {
+    FieldTable loaded;
+    load_field_table(loaded, horse_form_records, field_capacity);
+    return loaded;
+  }();
+  return table;
+}
+
 void HorseForm::set_defaults() { brantwood::set_defaults(entry_); }
 
 void HorseForm::load_values(FieldTexts& field_text) const {
@@ -36,18 +46,16 @@ void HorseForm::store_values(const FieldTexts& field_text) {
   brantwood::store_values(entry_, field_text);
 }
 
-std::optional<int> HorseForm::after_field(FormContext& form) {
+std::optional<int> HorseForm::after_field(const FormContext& form) {
   show_field_help(form.console, form.settings, form.current_field);
-  const std::optional<FieldRejection> rejection =
-      check_horse_field(form.edited_field, form.field_text);
-  if (!rejection) {
+  const FieldVerdict verdict = check_horse_field(form.edited_field, form.field_text);
+  if (!verdict) {
     return std::nullopt;
   }
-  report_rejection(form.console, form.settings, *rejection);
-  form.current_field = rejection->resume_field;
+  show_rejection(form.console, form.settings, *verdict);
   // The help follows the cursor back to the field that has to be corrected.
-  show_field_help(form.console, form.settings, rejection->resume_field);
-  return rejection->resume_field;
+  show_field_help(form.console, form.settings, verdict->resume_field);
+  return verdict->resume_field;
 }
 
 }  // namespace brantwood

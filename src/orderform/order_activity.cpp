@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "forms/field_verdict.h"
+#include "forms/shared_texts.h"
 #include "forms/show_screen.h"
 #include "orderform/order_sheet.h"
 #include "screen/console_routines.h"
@@ -10,8 +12,7 @@
 namespace brantwood {
 namespace {
 
-constexpr int confirm_tone_hertz = 1200;
-constexpr int confirm_tone_ticks = 3;
+constexpr Tone confirm_tone{warning_hertz, 3};
 
 // Puts up the order form variant of the display and runs it until the user ends it; the
 // values come from the defaults of a new order or stay as they were for a correction.
@@ -36,8 +37,8 @@ char ask(const FormSession& session, std::string_view question) {
 }
 
 bool order_is_correct(const FormSession& session) {
-  session.console.tone(confirm_tone_hertz, confirm_tone_ticks);
-  return ask(session, "Is this information correct? (Y/N)") == 'Y';
+  session.console.tone(confirm_tone.hertz, confirm_tone.ticks);
+  return ask(session, correct_question) == 'Y';
 }
 
 void print_after_any_key(const FormSession& session, Printer& printer, const OrderValues& order) {

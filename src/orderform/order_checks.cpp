@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "screen/console_routines.h"
 #include "text/number_text.h"
 #include "text/plain_text.h"
 
@@ -14,49 +13,53 @@ constexpr std::string_view no = "N";
 constexpr int first_month = 1;
 constexpr int last_month = 12;
 
+FieldVerdict warn(int resume_field, std::string_view message) {
+  return FieldRejection{resume_field, std::string(message), warning_tone};
+}
+
 // Paying by check and by card are exclusive; the pair is judged once the second is left.
-std::optional<OrderWarning> check_payment_choice(const FieldTexts& text) {
+FieldVerdict check_payment_choice(const FieldTexts& text) {
   if (text[order_field::pay_by_check] == text[order_field::pay_by_card]) {
-    return OrderWarning{order_message::either_payment, order_field::pay_by_check};
+    return warn(order_field::pay_by_check, order_message::either_payment);
   }
   return std::nullopt;
 }
 
-std::optional<OrderWarning> check_card_type(const FieldTexts& text) {
+FieldVerdict check_card_type(const FieldTexts& text) {
   const std::string& type = text[order_field::card_type];
   if (text[order_field::pay_by_check] != yes && text[order_field::pay_by_card] == yes &&
       type != "M" && type != "V") {
-    return OrderWarning{order_message::card_type, order_field::card_type};
+    return warn(order_field::card_type, order_message::card_type);
   }
   return std::nullopt;
 }
 
 // Only the leading digit is judged: VISA numbers begin with 4, MasterCard numbers with 5.
-std::optional<OrderWarning> check_card_number(const FieldTexts& text) {
+FieldVerdict check_card_number(const FieldTexts& text) {
   const std::string number = trim_blanks(text[order_field::card_number]);
   if (text[order_field::pay_by_card] != no && !number.empty() && number.front() != '4' &&
       number.front() != '5') {
-    return OrderWarning{order_message::card_number, order_field::card_number};
+    return warn(order_field::card_number, order_message::card_number);
   }
   return std::nullopt;
 }
 
 // A blank expiry trims to the "/" alone, month 0, so it warns whenever a card is used.
-std::optional<OrderWarning> check_card_expiry(const FieldTexts& text) {
+FieldVerdict check_card_expiry(const FieldTexts& text) {
   const std::string expiry = trim_blanks(text[order_field::card_expiry]);
   if (text[order_field::pay_by_check] == yes || expiry.empty()) {
     return std::nullopt;
   }
   const int month = expiry_month(expiry);
   if (month < first_month || month > last_month) {
-    return OrderWarning{order_message::card_expiry, order_field::card_expiry};
+    return warn(order_field::card_expiry, order_message::card_expiry);
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<OrderWarning> check_order_field(int edited_field, const FieldTexts& field_text) {
+FieldVerdict check_order_field(int edited_field, const FieldTexts& field_text) {
   switch (edited_field) {
     case order_field::pay_by_card:
       return check_payment_choice(field_text);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "forms/field_texts.h"
+#include "forms/field_verdict.h"
 
 namespace brantwood {
 
@@ -25,16 +25,10 @@ inline constexpr std::string_view card_expiry =
     " Can't seem to make sense out of this date. Use MM/DD ";
 }  // namespace order_message
 
-// A failed order check: what to tell the user and the field editing resumes on.
-struct OrderWarning {
-  std::string_view message;
-  int resume_field = 1;
-  bool operator==(const OrderWarning&) const = default;
-};
-
 // Runs the order check of the field just left against the field texts; fields without a
-// check, and fields that pass, give nothing.
-std::optional<OrderWarning> check_order_field(int edited_field, const FieldTexts& field_text);
+// check, and fields that pass, give nothing. A refusal carries its warning, the usual
+// warning tone and the field editing resumes on.
+FieldVerdict check_order_field(int edited_field, const FieldTexts& field_text);
 
 // The month of an expiry text: the number the digits before its "/" make, blanks ignored;
 // 0 when no digit stands there.

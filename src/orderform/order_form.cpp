@@ -3,6 +3,7 @@
 #include <array>
 
 #include "forms/form_context.h"
+#include "forms/form_warning.h"
 #include "orderform/order_checks.h"
 #include "screen/console_routines.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 // Moving onto a field after this one wipes the message line a second time.
 constexpr int second_wipe_after_field = 5;
-constexpr int warning_tone_hertz = 1200;
-constexpr int warning_tone_ticks = 2;
 
 // The order values in field order.
 std::array<std::string*, 14> fields_of(OrderValues& v) {
@@ -56,19 +55,17 @@ void OrderForm::store_values(const FieldTexts& field_text) {
   }
 }
 
-std::optional<int> OrderForm::after_field(FormContext& form) {
+std::optional<int> OrderForm::after_field(const FormContext& form) {
   const DisplaySettings& settings = form.settings;
   if (form.current_field > second_wipe_after_field) {
     clear_row_centered(form.console, message_row, settings.text_color, settings.back_color, " ");
   }
-  const std::optional<OrderWarning> warning = check_order_field(form.edited_field, form.field_text);
-  if (!warning) {
+  const FieldVerdict verdict = check_order_field(form.edited_field, form.field_text);
+  if (!verdict) {
     return std::nullopt;
   }
-  form.console.tone(warning_tone_hertz, warning_tone_ticks);
-  clear_row_centered(form.console, message_row, settings.back_color, settings.text_color,
-                     warning->message);
-  return warning->resume_field;
+  show_rejection(form.console, settings, *verdict);
+  return verdict->resume_field;
 }
 
 }  // namespace brantwood

@@ -38,7 +38,7 @@ class OrderForm : public FormBehaviour {
   void set_defaults() override;
   void load_values(FieldTexts& field_text) const override;
   void store_values(const FieldTexts& field_text) override;
-  std::optional<int> after_field(FormContext& form) override;
+  std::optional<int> after_field(const FormContext& form) override;
 
  private:
   OrderValues& values_;

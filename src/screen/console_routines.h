@@ -35,8 +35,15 @@ void wait_seconds(Console& console, double seconds);
 // channel.
 void send_screen_command(Console& console, std::string_view text);
 
+// A row of blanks as wide as the screen; each blanking takes as many as it covers.
+inline constexpr std::string_view blank_row =
+    "                                                                                ";
+static_assert(blank_row.size() == screen_columns);
+
+// Rows are blanked from column 1 to this column before a text is centred on them.
+inline constexpr int cleared_width = 78;
+
 // A text of 78 blanks, the width the message line is cleared with.
-inline constexpr std::string_view blank_line =
-    "                                                                              ";
+inline constexpr std::string_view blank_line = blank_row.substr(0, cleared_width);
 
 }  // namespace brantwood

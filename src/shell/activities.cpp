@@ -4,6 +4,7 @@
 #include "screen/console_routines.h"
 #include "screen/yes_no.h"
 #include "shell/display_config.h"
+#include "shell/shell_pictures.h"
 
 namespace brantwood {
 namespace {
@@ -16,7 +17,7 @@ Next show_information_page(Program& program) {
   Console& console = program.console;
   console.clear_screen();
   console.place_cursor(1, 1, false);
-  send_screen_command(console, program.display.color_display ? "~x:s=enhanc4/" : "~x:s=enhanc3/");
+  show_shell_picture(console, program.display, ShellPicture::information_page);
   print_centered(console, strike_any_key_row, "Strike any key to continue");
   wait_any_key(console);
   return Next::main_loop_top;
@@ -32,7 +33,7 @@ Next confirm_quit(Program& program) {
   }
   console.clear_screen();
   console.place_cursor(1, 1, false);
-  send_screen_command(console, "~x:s=share/");
+  show_shell_picture(console, program.display, ShellPicture::closing);
   console.place_cursor(closing_cursor_row, 1);
   return Next::end_program;
 }

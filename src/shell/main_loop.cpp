@@ -7,6 +7,7 @@
 #include "screen/console_routines.h"
 #include "shell/activities.h"
 #include "shell/main_menu.h"
+#include "shell/shell_pictures.h"
 
 namespace brantwood {
 namespace {
@@ -30,8 +31,7 @@ constexpr std::array<Activity, 5> activities = {handicap_a_race, set_monitor_typ
 void run_main_loop(Program& program) {
   for (;;) {
     clear_to_normal_colors(program.console, program.display);
-    send_screen_command(program.console,
-                        program.display.color_display ? "~x:s=vske640/" : "~x:s=vske340/");
+    show_shell_picture(program.console, program.display, ShellPicture::menu_background);
     const int menu_choice = run_main_menu(program.console, program.display);
     const Activity activity = activities.at(static_cast<std::size_t>(menu_choice - 1));
     if (activity(program) == Next::end_program) {

@@ -4,6 +4,7 @@
 
 #include "driver/picture_file.h"
 #include "driver/picture_file_builder.h"
+#include "screen/program_error.h"
 #include "screen/virtual_console.h"
 
 namespace brantwood {
@@ -155,21 +156,47 @@ TEST(ScreenDriver, TextThatIsNoCommandLandsUnderTheCursor) {
   }
 }
 
-TEST(ScreenDriver, ABrokenFileIsLeftOutOfTheLibrary) {
+// The pictures are part of the program: a broken one is an internal error, reported when
+// the library is loaded instead of leaving its screens silently undrawn.
+TEST(ScreenDriver, ABrokenFileStopsTheLoadWithAnInternalError) {
   DriverOnAGrid on;
   PictureFileParts broken;
   broken.header = "name other mono\nlegend mono\n. 7 0\nW 7 0\n";
   broken.drawing[3].erase(5, 1);
   const std::string broken_text = broken.text();
   ScreenDriver driver({{"broken", broken_text}, {"tiny", on.file_text}});
-  for (const char character : std::string("~x:l=vske4sw/~x:s=other/")) {
-    driver.receive(character, on.grid);
+  try {
+    for (const char character : std::string("~x:l=vske4sw/")) {
+      driver.receive(character, on.grid);
+    }
+    FAIL() << "a broken picture file was loaded";
+  } catch (const ProgramError& error) {
+    EXPECT_EQ(error.code(), error_code::internal_error);
+    EXPECT_STREQ(error.what(),
+                 "The picture library is broken: "
+                 "broken: line 9: the line holds 79 characters instead of 80");
   }
   EXPECT_TRUE(on.grid_untouched());
-  ASSERT_TRUE(driver.library().has_value());
-  EXPECT_EQ(driver.library()->errors(),
-            std::vector<std::string>{"broken: line 9: the line holds 79 characters instead of 80"});
-  EXPECT_EQ(driver.library()->names(), (std::vector<std::string>{"tiny", "tinyc"}));
+  EXPECT_FALSE(driver.library().has_value());
+}
+
+TEST(ScreenDriver, EveryFaultOfTheLibraryIsNamed) {
+  DriverOnAGrid on;
+  PictureFileParts same_name;
+  same_name.header = "name Tiny mono\nlegend mono\n. 2 0\nW 3 0\n";
+  const std::string second_text = same_name.text();
+  ScreenDriver driver({{"a", on.file_text}, {"b", second_text}, {"c", "nonsense"}});
+  try {
+    for (const char character : std::string("~x:l=vske4sw/")) {
+      driver.receive(character, on.grid);
+    }
+    FAIL() << "a library with faults was loaded";
+  } catch (const ProgramError& error) {
+    const std::string detail = error.what();
+    EXPECT_NE(detail.find("b: the name tiny belongs to another file as well; c: "),
+              std::string::npos)
+        << detail;
+  }
 }
 
 TEST(ScreenDriverOnAConsole, TheVideoChannelReachesTheDriver) {

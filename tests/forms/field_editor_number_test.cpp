@@ -95,7 +95,7 @@ TEST(FieldEditorNumbers, AMinusSignAfterDigitsIsRejected) {
   FormSession session(field_record(20, 5, 3, "N", "###", "-999", "999"), {" 100"});
   EXPECT_FALSE(session.edit(typed("-")));
   EXPECT_EQ(session.text(1), "100");
-  EXPECT_EQ(session.engine.message.field_message,
+  EXPECT_EQ(session.message_line().substr(10, 59),
             " Only numeric values can be entered here. Please re-enter. ");
 }
 

@@ -110,20 +110,18 @@ TEST(ValidateField, CentresTheMessageOnRow25InBlackOnWhite) {
     const char* maximum;
     const char* text;
     int column;
-    std::size_t length;
+    std::string_view message;
   } cases[] = {
-      {"1", "12", "13", 17, 47},
-      {"0", "200", "201", 16, 48},
-      {"1", "12", " 0", 18, 46},
+      {"1", "12", "13", 17, " The maximum value allowed in this field is  12"},
+      {"0", "200", "201", 16, " The maximum value allowed in this field is  200"},
+      {"1", "12", " 0", 18, " The minimum value allowed in this field is  1"},
   };
   for (const auto& c : cases) {
     FormSession session(field_record(30, 8, 3, "N", "###", c.minimum, c.maximum), {c.text});
     session.engine.editor.cursor_pos = 3;  // column 32
     EXPECT_FALSE(validate_field(session.console, session.engine, 1));
-    const std::string& message = session.engine.message.field_message;
-    EXPECT_EQ(message.size(), c.length) << message;
     const std::size_t start = static_cast<std::size_t>(c.column - 1);
-    EXPECT_EQ(session.message_line().substr(start, c.length), message);
+    EXPECT_EQ(session.message_line().substr(start, c.message.size()), c.message);
     EXPECT_EQ(session.message_line().substr(0, start), std::string(start, ' '));
     EXPECT_EQ(session.console.grid().cell(message_row, c.column), (Cell{' ', 0, 7}));
     EXPECT_EQ(session.console.grid().cell(message_row, c.column - 1), Cell{});
@@ -149,11 +147,68 @@ FormSession form_failing_at_2_and_4() {
       {" 5", "13", "", " 80"});
 }
 
+// The verdicts alone, with no console: the field, the message the form shows and the beep.
+TEST(CheckFieldText, RefusesWithTheMessageTheBeepAndTheFieldItself) {
+  FormSession session = form_failing_at_2_and_4();
+  const FieldTable& table = session.engine.field_table;
+  const FieldTexts& texts = session.engine.field_text;
+  const struct {
+    int field;
+    FieldVerdict expected;
+  } cases[] = {
+      {1, std::nullopt},
+      {2, FieldRejection{2, " The maximum value allowed in this field is  12", {500, 1}}},
+      {3, std::nullopt},
+      {4, FieldRejection{4, " The minimum value allowed in this field is  90", {500, 1}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(check_field_text(table, texts, c.field), c.expected) << "field " << c.field;
+  }
+  EXPECT_TRUE(session.console.tones().empty()) << "a verdict sounds nothing";
+}
+
+TEST(CheckEveryField, GivesTheFirstRefusalInFieldOrder) {
+  FormSession session = form_failing_at_2_and_4();
+  FieldTexts& texts = session.engine.field_text;
+  const FieldTable& table = session.engine.field_table;
+  EXPECT_EQ(check_every_field(table, texts),
+            (FieldRejection{2, " The maximum value allowed in this field is  12", {500, 1}}));
+  texts[2] = "12";
+  EXPECT_EQ(check_every_field(table, texts),
+            (FieldRejection{4, " The minimum value allowed in this field is  90", {500, 1}}));
+  texts[4] = "150";
+  EXPECT_EQ(check_every_field(table, texts), std::nullopt);
+}
+
+TEST(ShowFieldRejection, ResumesInTheRefusedFieldWithItsTone) {
+  FormSession session = form_failing_at_2_and_4();
+  session.engine.editor.edited_field = 2;
+  session.engine.editor.cursor_pos = 2;  // column 21
+  show_field_rejection(session.console, session.engine, FieldRejection{2, " No ", {700, 3}});
+  EXPECT_EQ(session.current_field(), 2);
+  EXPECT_EQ(session.console.tones(), (std::vector<VirtualConsole::Tone>{{700, 3}}));
+  EXPECT_EQ(session.message_line().substr(37, 4), " No ") << "centred from column 38";
+  EXPECT_EQ(session.cursor(), std::make_pair(4, 21));
+  EXPECT_TRUE(session.engine.message.message_shown);
+}
+
+TEST(WipeFieldMessage, BlanksOneColumnMoreThanTheMessageLineIsCleared) {
+  FormSession session(field_record(10, 4, 2, "N", "##", "1", "12"));
+  session.console.place_cursor(message_row, 1);
+  session.console.write_text(std::string(80, 'x'));
+  session.engine.message.message_shown = true;
+  wipe_field_message(session.console, session.engine.message);
+  EXPECT_EQ(session.message_line(), std::string(79, ' ') + "x");
+  EXPECT_EQ(session.console.grid().cell(message_row, 79), (Cell{' ', 7, 0}));
+  EXPECT_FALSE(session.engine.message.message_shown);
+  EXPECT_FALSE(session.console.grid().cursor_visible());
+}
+
 TEST(CheckAllFields, StopsAtTheFirstFailingField) {
   FormSession session = form_failing_at_2_and_4();
   EXPECT_EQ(check_all_fields(session.console, session.engine), 2);
   EXPECT_EQ(session.current_field(), 2);
-  EXPECT_EQ(session.engine.message.field_message,
+  EXPECT_EQ(session.message_line().substr(16, 47),
             " The maximum value allowed in this field is  12");
   EXPECT_EQ(session.console.tones().size(), 1u);  // field 4 was not examined
 }

@@ -52,7 +52,7 @@ TEST(FormLoop, EscRunsTheHooksThenTheFinalPassThenStoresTheValues) {
 
 TEST(FormLoop, ClearsTheMessageLineInTheNormalColoursAfterEachField) {
   LoopSession loop(two_numbers, {" 5", " 6"});
-  loop.form.hook = [&](FormContext& form) {
+  loop.form.hook = [&](const FormContext& form) {
     const Cell cell = form.console.grid().cell(message_row, 1);
     EXPECT_EQ(cell, (Cell{' ', 15, 1}));
     return std::nullopt;
@@ -63,7 +63,7 @@ TEST(FormLoop, ClearsTheMessageLineInTheNormalColoursAfterEachField) {
 
 TEST(FormLoop, AFailingHookMovesEditingToTheFieldItNames) {
   LoopSession loop(two_numbers, {" 5", " 6"});
-  loop.form.hook = [](FormContext& form) -> std::optional<int> {
+  loop.form.hook = [](const FormContext& form) -> std::optional<int> {
     if (form.edited_field != 2) {
       return std::nullopt;
     }
@@ -81,7 +81,7 @@ TEST(FormLoop, AFailingHookMovesEditingToTheFieldItNames) {
 
 TEST(FormLoop, EscEndsTheFormEvenWhenTheHookOfItsFieldFails) {
   LoopSession loop(two_numbers, {" 5", " 6"});
-  loop.form.hook = [](FormContext& form) -> std::optional<int> {
+  loop.form.hook = [](const FormContext& form) -> std::optional<int> {
     clear_row_centered(form.console, message_row, 1, 15, " rejected ");
     return 2;
   };
@@ -117,14 +117,14 @@ TEST(FormLoop, EscOnAFieldBelowItsMinimumIsCaughtByTheFinalPass) {
   EXPECT_FALSE(loop.run({escape}));
   EXPECT_EQ(loop.session.current_field(), 11);
   EXPECT_EQ(loop.session.cursor(), std::make_pair(10, 33));
-  EXPECT_EQ(loop.session.engine.message.field_message,
+  EXPECT_EQ(loop.session.message_line().substr(16, 47),
             " The minimum value allowed in this field is  90");
   EXPECT_EQ(loop.form.hook_calls, (std::vector<StubForm::HookCall>{{11, 11}}));
 }
 
 TEST(FormLoop, AHookNamingAFieldTheFormLacksIsAnInternalError) {
   LoopSession loop(two_numbers, {" 5", " 6"});
-  loop.form.hook = [](FormContext&) -> std::optional<int> { return 3; };
+  loop.form.hook = [](const FormContext&) -> std::optional<int> { return 3; };
   try {
     loop.run({down});
     FAIL() << "field 3 of a two-field form was accepted";

@@ -20,7 +20,7 @@ class StubForm : public FormBehaviour {
     int current_field;
     bool operator==(const HookCall&) const = default;
   };
-  using Hook = std::function<std::optional<int>(FormContext&)>;
+  using Hook = std::function<std::optional<int>(const FormContext&)>;
 
   explicit StubForm(std::vector<std::string> defaults, const VirtualConsole* console = nullptr)
       : values(defaults), defaults_(std::move(defaults)), console_(console) {}
@@ -41,7 +41,7 @@ class StubForm : public FormBehaviour {
       values[i] = field_text[static_cast<int>(i + 1)];
     }
   }
-  std::optional<int> after_field(FormContext& form) override {
+  std::optional<int> after_field(const FormContext& form) override {
     hook_calls.push_back({form.edited_field, form.current_field});
     return hook ? hook(form) : std::nullopt;
   }

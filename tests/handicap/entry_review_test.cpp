@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace brantwood {
 namespace {
@@ -89,6 +90,64 @@ INSTANTIATE_TEST_SUITE_P(
         // an answer that is neither Y nor N fails both winner tests
         ReviewCase{"no answer", [](HorseEntry& e) { e.won_last_race = " "; }, true, true, false,
                    false}));
+
+struct DoubtsCase {
+  const char* what;
+  std::function<void(HorseEntry&)> change;
+  std::vector<ReviewDoubt> doubts;
+};
+
+const ReviewDoubt times_doubt{
+    DoubtKind::implausible_times, " Invalid time(s) entered. Try again? (Y/N) ", {1200, 2}};
+const ReviewDoubt weights_doubt{
+    DoubtKind::light_weights, " Jockeys look pretty skinny. Want to go back? (Y/N) ", {800, 5}};
+const ReviewDoubt lengths_doubt{DoubtKind::winner_lengths,
+                                "Conflict between winner-last and lengths behind. Continue? (Y/N)",
+                                {1200, 2}};
+const ReviewDoubt favorite_doubt{
+    DoubtKind::winner_favorite,
+    "Conflict between winner-last and beaten favorite. Continue? (Y/N)",
+    {1200, 2}};
+
+class ReviewDoubts : public ::testing::TestWithParam<DoubtsCase> {};
+
+// The doubts as values, with no console: the question texts and tones the review shows.
+TEST_P(ReviewDoubts, ListsEveryDoubtInTheOrderTheReviewAsks) {
+  HorseEntry entry = sound_horse();
+  GetParam().change(entry);
+  EXPECT_EQ(review_doubts(entry), GetParam().doubts) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ReviewDoubts,
+    ::testing::Values(
+        DoubtsCase{"sound", [](HorseEntry&) {}, {}},
+        DoubtsCase{"default times",
+                   [](HorseEntry& e) {
+                     e.half_mile_time = "00:0";
+                     e.final_time = "0:00:0";
+                   },
+                   {times_doubt}},
+        DoubtsCase{"weight 100", [](HorseEntry& e) { e.weight_this_race = 100; }, {weights_doubt}},
+        DoubtsCase{"winner 3 lengths behind",
+                   [](HorseEntry& e) { e.won_last_race = "Y"; },
+                   {lengths_doubt}},
+        DoubtsCase{"winner and beaten favourite",
+                   [](HorseEntry& e) {
+                     e.won_last_race = "Y";
+                     e.lengths_behind = 0;
+                     e.beaten_favorite = "Y";
+                   },
+                   {favorite_doubt}},
+        // every test fails: the doubts come in the review's order
+        DoubtsCase{"everything doubtful",
+                   [](HorseEntry& e) {
+                     e.final_time = "0:40:0";
+                     e.weight_last_race = 95;
+                     e.won_last_race = "Y";
+                     e.beaten_favorite = "Y";
+                   },
+                   {times_doubt, weights_doubt, lengths_doubt, favorite_doubt}}));
 
 }  // namespace
 }  // namespace brantwood

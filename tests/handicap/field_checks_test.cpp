@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/virtual_console.h"
+#include <string>
 
 namespace brantwood {
 namespace {
@@ -23,11 +23,11 @@ FieldTexts sound_texts() {
 struct CheckCase {
   int field;
   const char* text;
-  std::optional<FieldRejection> expected;
+  FieldVerdict expected;
 };
 
-std::optional<FieldRejection> rejected(int field, std::string_view text, int hertz = 1200) {
-  return FieldRejection{field, text, hertz};
+FieldVerdict rejected(int field, std::string_view text, int hertz = 1200) {
+  return FieldRejection{field, std::string(text), {hertz, 2}};
 }
 
 class HorseFieldCheck : public ::testing::TestWithParam<CheckCase> {};
@@ -136,23 +136,6 @@ TEST(FieldCheckMessages, KeepTheirBlanks) {
   EXPECT_EQ(message::half_mile_fifths, " You must use FIFTHS in last digit here here (0-4). ");
   EXPECT_EQ(message::final_range, " Time less than 1:00:0 or greater than 2:30:00 ");
   EXPECT_EQ(message::sex, "Must be M, F or N");
-}
-
-TEST(ReportRejection, SoundsTheToneThenShowsTheMessageInTheExchangedColours) {
-  VirtualConsole console;
-  console.set_colors(7, 0);
-  console.place_cursor(25, 1);
-  console.write_text(std::string(80, 'x'));
-  report_rejection(console, DisplaySettings{true, 15, 1, 1},
-                   FieldRejection{17, message::class_move, 1200});
-  EXPECT_EQ(console.tones(), (std::vector<VirtualConsole::Tone>{{1200, 2}}));
-  const std::string row = console.grid().row_text(25);
-  EXPECT_EQ(row.substr(0, 26), std::string(26, ' '));
-  EXPECT_EQ(row.substr(26, 25), " Class must be U, D or S ") << "from column 27";
-  EXPECT_EQ(row.substr(51, 27), std::string(27, ' '));
-  EXPECT_EQ(row.substr(78), "xx") << "columns 79 and 80 keep what they held";
-  EXPECT_EQ(console.grid().cell(25, 28), (Cell{'C', 1, 15}));
-  EXPECT_EQ(console.grid().cell(25, 1), (Cell{' ', 1, 15}));
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ Payment by_card_with(void (*change)(Payment&)) {
   return payment;
 }
 
+// A refusal as the order checks give it: the usual warning tone, editing resumes on the
+// field named.
+FieldVerdict warning(std::string_view message, int resume_field) {
+  return FieldRejection{resume_field, std::string(message), {1200, 2}};
+}
+
 TEST(OrderChecks, WarnOnlyWhenTheirRuleIsBroken) {
   using order_message::card_expiry;
   using order_message::card_number;
@@ -47,21 +53,19 @@ TEST(OrderChecks, WarnOnlyWhenTheirRuleIsBroken) {
     const char* why;
     int edited_field;
     Payment payment;
-    std::optional<OrderWarning> expected;
+    FieldVerdict expected;
   } cases[] = {
       {"defaults: check, no card", 8, Payment{}, std::nullopt},
       {"card instead of check", 8, by_card, std::nullopt},
-      {"both Y", 8, Payment{"Y", "Y"}, OrderWarning{either_payment, 7}},
-      {"both N", 8, Payment{"N", "N"}, OrderWarning{either_payment, 7}},
+      {"both Y", 8, Payment{"Y", "Y"}, warning(either_payment, 7)},
+      {"both N", 8, Payment{"N", "N"}, warning(either_payment, 7)},
       {"leaving field 7 checks nothing", 7, Payment{"Y", "Y"}, std::nullopt},
       {"fields without a check", 12, Payment{"N", "N"}, std::nullopt},
 
       {"card type V", 9, by_card, std::nullopt},
       {"card type M", 9, by_card_with([](Payment& p) { p.type = "M"; }), std::nullopt},
-      {"card type blank", 9, by_card_with([](Payment& p) { p.type = " "; }),
-       OrderWarning{card_type, 9}},
-      {"card type X", 9, by_card_with([](Payment& p) { p.type = "X"; }),
-       OrderWarning{card_type, 9}},
+      {"card type blank", 9, by_card_with([](Payment& p) { p.type = " "; }), warning(card_type, 9)},
+      {"card type X", 9, by_card_with([](Payment& p) { p.type = "X"; }), warning(card_type, 9)},
       {"card type unasked when paying by check", 9, Payment{"Y", "N", "X"}, std::nullopt},
       {"card type unasked while check is also Y", 9, Payment{"Y", "Y", "X"}, std::nullopt},
       {"card type unasked while card is N", 9, Payment{"N", "N", "X"}, std::nullopt},
@@ -76,10 +80,10 @@ TEST(OrderChecks, WarnOnlyWhenTheirRuleIsBroken) {
        std::nullopt},
       {"number starting with 3", 10,
        by_card_with([](Payment& p) { p.number = digits_then_blanks("378282246310005"); }),
-       OrderWarning{card_number, 10}},
+       warning(card_number, 10)},
       {"number starting with a sign", 10,
        by_card_with([](Payment& p) { p.number = digits_then_blanks("-4111"); }),
-       OrderWarning{card_number, 10}},
+       warning(card_number, 10)},
       {"only the first digit counts, not the card type", 10, by_card_with([](Payment& p) {
          p.type = "M";
          p.number = digits_then_blanks("4-x");
@@ -88,22 +92,22 @@ TEST(OrderChecks, WarnOnlyWhenTheirRuleIsBroken) {
       {"number unasked when card is N", 10, Payment{"Y", "N", " ", digits_then_blanks("3000")},
        std::nullopt},
       {"number checked whenever card is not N", 10,
-       Payment{"Y", "Y", " ", digits_then_blanks("3000")}, OrderWarning{card_number, 10}},
+       Payment{"Y", "Y", " ", digits_then_blanks("3000")}, warning(card_number, 10)},
 
       {"expiry 12/95", 11, by_card, std::nullopt},
       {"expiry 01/99", 11, by_card_with([](Payment& p) { p.expiry = "01/99"; }), std::nullopt},
       {"expiry with a blank for the tens", 11, by_card_with([](Payment& p) { p.expiry = " 9/99"; }),
        std::nullopt},
       {"expiry 13/95", 11, by_card_with([](Payment& p) { p.expiry = "13/95"; }),
-       OrderWarning{card_expiry, 11}},
+       warning(card_expiry, 11)},
       {"expiry 00/95", 11, by_card_with([](Payment& p) { p.expiry = "00/95"; }),
-       OrderWarning{card_expiry, 11}},
+       warning(card_expiry, 11)},
       {"expiry left blank", 11, by_card_with([](Payment& p) { p.expiry = "  /  "; }),
-       OrderWarning{card_expiry, 11}},
+       warning(card_expiry, 11)},
       {"expiry unasked when paying by check", 11, Payment{"Y", "N", " ", "", "13/95"},
        std::nullopt},
       {"expiry checked whenever check is not Y", 11, Payment{"N", "N", " ", "", "  /  "},
-       OrderWarning{card_expiry, 11}},
+       warning(card_expiry, 11)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(check_order_field(c.edited_field, texts_of(c.payment)), c.expected) << c.why;

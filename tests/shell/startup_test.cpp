@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "driver/picture_file_builder.h"
 #include "support/keys.h"
 #include "support/program_session.h"
 
@@ -83,6 +86,30 @@ TEST(Startup, MissingDirectoryEndsInTheErrorHandler) {
   EXPECT_EQ(end->report, "File not found (error 53)");
   EXPECT_EQ(session.text_at(10, 1, 63),
             "There is a problem finding a file on the disk.   Error code= 53");
+}
+
+// A picture file that cannot be read ends the run at the library command, through the
+// error handler, before anything else is shown or any file is written.
+TEST(Startup, ABrokenPictureEndsTheProgramAsAnInternalError) {
+  testing_pictures::PictureFileParts broken;
+  broken.drawing[3].erase(5, 1);
+  const std::string broken_text = broken.text();
+  TempDir dir;
+  VirtualConsole console;
+  ScreenDriver driver({{"broken", broken_text}});
+  console.attach_video_device(&driver);
+  CapturePrinter printer;
+  Program program(console, printer, dir.path());
+  console.script_keys({any_key});
+
+  const ProgramEnd end = run_program(program);
+  EXPECT_EQ(end.exit_status, 1);
+  EXPECT_EQ(end.report, "Internal error (error 51)");
+  EXPECT_EQ(console.video_log(), "~x:l=vske4sw/");
+  for (int row = 1; row <= screen_rows; ++row) {
+    EXPECT_EQ(console.grid().row_text(row), std::string(80, ' ')) << "row " << row;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "cap.cfg"));
 }
 
 }  // namespace

@@ -1,0 +1,115 @@
+#include "forms/field_value_text.h"
+
+#include <algorithm>
+
+#include "forms/field_admission.h"
+#include "forms/field_format.h"
+#include "forms/field_validation.h"
+#include "text/plain_text.h"
+
+namespace brantwood {
+namespace {
+
+// The characters a key of the keyboard types; the editor ignores every other one.
+constexpr char lowest_typed = 32;
+constexpr char highest_typed = 126;
+constexpr char decimal_point = '.';
+
+bool is_typable(std::string_view value) {
+  return std::all_of(value.begin(), value.end(), [](char character) {
+    return character >= lowest_typed && character <= highest_typed;
+  });
+}
+
+FieldRejection refuse(int field, std::string_view message) {
+  return FieldRejection{field, std::string(message), field_beep};
+}
+
+std::string_view without_trailing_blanks(std::string_view value) {
+  const std::size_t last = value.find_last_not_of(' ');
+  return value.substr(0, last == std::string_view::npos ? 0 : last + 1);
+}
+
+// True when the number's digits fit the picture's room before and after its point.
+bool fits_number_picture(const FieldDefinition& definition, std::string_view number) {
+  const int point_pos = definition.point_pos();
+  const auto whole_room = static_cast<std::size_t>(point_pos - 1);
+  const auto decimal_room = static_cast<std::size_t>(std::max(definition.length - point_pos, 0));
+  const std::size_t point = number.find(decimal_point);
+  if (point == std::string_view::npos) {
+    return number.size() <= whole_room;
+  }
+  return point <= whole_room && number.size() - point - 1 <= decimal_room;
+}
+
+// A number is judged as if typed from its first character on: a sign or blank only before
+// any digit, digits everywhere, and the point (which moves the cursor) once.
+FieldTextOrRejection number_text(const FieldDefinition& definition, int field,
+                                 std::string_view value) {
+  const std::string number = trim_blanks(value);
+  if (!fits_number_picture(definition, number)) {
+    return refuse(field, value_message::too_long);
+  }
+  const std::size_t point = number.find(decimal_point);
+  for (std::size_t index = 0; index < number.size(); ++index) {
+    if (index == point) {
+      continue;
+    }
+    const Admission admission =
+        admit_character(definition, number, static_cast<int>(index) + 1, number[index]);
+    if (!admission.admitted) {
+      return refuse(field, admission.message);
+    }
+  }
+  return normalise_field_text(definition, number);
+}
+
+// A text is typed position by position; the cursor steps over the picture's literals, and
+// a value may write them or leave them out.
+FieldTextOrRejection picture_text(const FieldDefinition& definition, int field,
+                                  std::string_view value) {
+  value = without_trailing_blanks(value);
+  std::string text;
+  text.reserve(static_cast<std::size_t>(definition.length));
+  std::size_t next = 0;
+  for (int position = 1; position <= definition.length; ++position) {
+    if (!definition.is_editable(position)) {
+      const char literal = definition.picture_at(position);
+      if (next < value.size() && value[next] == literal) {
+        ++next;
+      }
+      text.push_back(literal);
+      continue;
+    }
+    if (next == value.size()) {
+      text.push_back(' ');
+      continue;
+    }
+    const Admission admission = admit_character(definition, text, position, value[next]);
+    if (!admission.admitted) {
+      return refuse(field, admission.message);
+    }
+    text.push_back(admission.character);
+    ++next;
+  }
+  if (next < value.size()) {
+    return refuse(field, value_message::too_long);
+  }
+  // As long as the field with every literal in place: already as the form shows it.
+  return text;
+}
+
+}  // namespace
+
+FieldTextOrRejection field_text_from_value(const FieldDefinition& definition, int field,
+                                           std::string_view value) {
+  if (!is_typable(value)) {
+    return refuse(field, value_message::untypable);
+  }
+  if (definition.is_number()) {
+    return number_text(definition, field, value);
+  }
+  return picture_text(definition, field, value);
+}
+
+}  // namespace brantwood

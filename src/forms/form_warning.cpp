@@ -1,0 +1,18 @@
+#include "forms/form_warning.h"
+
+#include "screen/console_routines.h"
+
+namespace brantwood {
+
+void show_warning(Console& console, const DisplaySettings& settings, Tone tone,
+                  std::string_view text) {
+  console.tone(tone.hertz, tone.ticks);
+  clear_row_centered(console, message_row, settings.back_color, settings.text_color, text);
+}
+
+void show_rejection(Console& console, const DisplaySettings& settings,
+                    const FieldRejection& rejection) {
+  show_warning(console, settings, rejection.tone, rejection.message);
+}
+
+}  // namespace brantwood

@@ -1,0 +1,67 @@
+#include "handicap/horse_entry_check.h"
+
+#include <utility>
+
+#include "forms/field_format.h"
+#include "forms/field_validation.h"
+#include "forms/field_value_text.h"
+#include "handicap/field_checks.h"
+#include "handicap/horse_form.h"
+
+namespace brantwood {
+namespace {
+
+EntryRejection rejection_in(int field, std::string message) {
+  return EntryRejection{field, horse_field_name(field), std::move(message)};
+}
+
+// The form's checks of one field, in the order the form runs them when the field is left:
+// its type's check in the editor, then the form's own check in the after-field hook.
+FieldVerdict check_one_field(const FieldTable& table, const FieldTexts& field_text, int field) {
+  if (FieldVerdict verdict = check_field_text(table, field_text, field)) {
+    return verdict;
+  }
+  return check_horse_field(field, field_text);
+}
+
+}  // namespace
+
+HorseEntryVerdict check_horse_entry(const FieldTexts& field_text) {
+  const FieldTable& table = horse_field_table();
+  FieldTexts shown = field_text;
+  for (int field = 1; field <= table.field_count; ++field) {
+    // The editor, too, normalises only a text that is not as long as its field.
+    if (static_cast<int>(shown[field].size()) != table[field].length) {
+      shown[field] = normalise_field_text(table[field], shown[field]);
+    }
+  }
+  for (int field = 1; field <= table.field_count; ++field) {
+    if (FieldVerdict verdict = check_one_field(table, shown, field)) {
+      return rejection_in(field, std::move(verdict->message));
+    }
+  }
+  HorseEntry entry;
+  store_values(entry, shown);
+  return entry;
+}
+
+HorseFieldText horse_field_text(int field, std::string_view value) {
+  const FieldTable& table = horse_field_table();
+  FieldTextOrRejection text = field_text_from_value(table[field], field, value);
+  if (auto* rejection = std::get_if<FieldRejection>(&text)) {
+    return rejection_in(field, std::move(rejection->message));
+  }
+  return std::get<std::string>(std::move(text));
+}
+
+FieldTexts default_horse_field_texts() {
+  FieldTexts texts;
+  load_values(HorseEntry{}, texts);
+  const FieldTable& table = horse_field_table();
+  for (int field = 1; field <= table.field_count; ++field) {
+    texts[field] = normalise_field_text(table[field], texts[field]);
+  }
+  return texts;
+}
+
+}  // namespace brantwood
