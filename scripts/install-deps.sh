@@ -3,8 +3,8 @@
 # missing; as anyone else it names the missing packages and fails.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
-          python3 python3-pexpect python3-pyte tmux)
+packages=(g++ cmake ninja-build libncurses-dev libcsv-dev nlohmann-json3-dev libgtest-dev
+          libgmock-dev libbenchmark-dev python3 python3-pexpect python3-pyte tmux)
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

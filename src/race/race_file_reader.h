@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <istream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "race/race_columns.h"
+
+namespace brantwood {
+
+// One horse as a race file writes it: the texts of its seventeen entry values in field
+// order. A value whose column the file lacks holds the text a new horse's field shows.
+struct RaceRow {
+  std::size_t line = 0;  // the line of the file where the row starts
+  std::array<std::string, entry_value_count> values;
+};
+
+// The rows of one race, in file order.
+struct RaceRows {
+  std::string race;  // the race column's value; empty when the file has no such column
+  std::vector<RaceRow> rows;
+};
+
+// A race file that cannot be read: "FILE:LINE: what is wrong" (no line when the fault
+// belongs to no line, such as a file that cannot be read at all).
+class RaceFileError : public std::runtime_error {
+ public:
+  RaceFileError(const std::string& file, std::size_t line, const std::string& message);
+};
+
+// Reads a race file one race at a time, so that memory holds one race and one block of
+// the file, never the whole file. The file is CSV (RFC 4180: fields separated by commas,
+// a field in double quotes may hold commas, line ends and doubled quotes; blanks belong
+// to the field) whose first row names the columns: the entry values' names, optionally
+// "race", and the three columns of a rated race, which are read past. A race is a run of
+// rows with the same race value; a file without the race column is one race.
+class RaceFileReader {
+ public:
+  // Reads from the stream; the file's name goes into every error.
+  RaceFileReader(std::istream& input, std::string file_name);
+  ~RaceFileReader();
+  RaceFileReader(const RaceFileReader&) = delete;
+  RaceFileReader& operator=(const RaceFileReader&) = delete;
+
+  // Replaces the content of race with the next race's rows; false when the file has no
+  // more. Throws RaceFileError for a file without a header row, an unknown or repeated
+  // column, a row with more or fewer fields than the header, quotes that do not pair up,
+  // or a stream that fails.
+  bool next_race(RaceRows& race);
+
+  // True when the header names the race column (known once next_race has been called).
+  bool has_race_column() const;
+
+  const std::string& file_name() const;
+
+ private:
+  class Parser;
+  std::unique_ptr<Parser> parser_;
+};
+
+}  // namespace brantwood
