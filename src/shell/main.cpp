@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "driver/screen_driver.h"
+#include "race/summary_printer.h"
 #include "shell/error_handler.h"
 #include "shell/program.h"
 #include "system/system_printer.h"
@@ -21,7 +22,8 @@ int run_on_terminal() {
   ScreenDriver driver;
   console.attach_video_device(&driver);
   SystemPrinter printer;
-  Program program(console, printer, ".");
+  SystemSummaryPrinter summary_printer;
+  Program program(console, printer, summary_printer, ".");
   ProgramEnd end;
   try {
     end = run_program(program);
