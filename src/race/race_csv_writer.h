@@ -3,7 +3,6 @@
 #include <ostream>
 #include <string>
 
-#include "race/entry_texts.h"
 #include "race/race_output.h"
 
 namespace brantwood {
@@ -21,8 +20,7 @@ class RaceCsvWriter : public RaceOutput {
  private:
   std::ostream& out_;
   bool with_race_column_;
-  EntryTexts texts_;
-  std::string line_;
+  std::string lines_;
 };
 
 }  // namespace brantwood

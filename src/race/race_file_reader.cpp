@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t block_size = 64 * 1024;
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+constexpr int line_feed = '\n';
 
 // What a column of the file holds.
 struct ColumnTarget {
@@ -45,7 +46,8 @@ class RaceFileReader::Parser {
  public:
   Parser(std::istream& input, std::string file_name)
       : input_(input), file_name_(std::move(file_name)), block_(block_size) {
-    csv_init(&csv_, CSV_STRICT | CSV_STRICT_FINI);
+    // Every line end outside a field is reported, so that each row knows its line.
+    csv_init(&csv_, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
     csv_set_space_func(&csv_, no_blanks_trimmed);
   }
   ~Parser() { csv_free(&csv_); }
@@ -53,29 +55,32 @@ class RaceFileReader::Parser {
   Parser& operator=(const Parser&) = delete;
 
   bool next_race(RaceRows& race) {
-    race.race.clear();
-    race.rows.clear();
+    std::size_t taken = 0;
     for (;;) {
-      if (next_ == parsed_.size()) {
+      if (next_ == complete_) {
         if (!parse_next_block()) {
           break;
         }
         continue;
       }
       ParsedRow& parsed = parsed_[next_];
-      if (!race.rows.empty() && parsed.race != race.race) {
+      if (taken == 0) {
+        race.race = parsed.race;
+      } else if (parsed.race != race.race) {
         break;
       }
-      if (race.rows.empty()) {
-        race.race = parsed.race;
+      // Rows change places with the caller's, so that their strings' storage is reused.
+      if (taken == race.rows.size()) {
+        race.rows.emplace_back();
       }
-      race.rows.push_back(std::move(parsed.row));
+      std::swap(race.rows[taken++], parsed.row);
       ++next_;
     }
     if (!header_read_) {
       throw RaceFileError(file_name_, 0, "no header row naming the columns");
     }
-    return !race.rows.empty();
+    race.rows.resize(taken);
+    return taken > 0;
   }
 
   bool has_race_column() const { return race_column_ >= 0; }
@@ -87,7 +92,12 @@ class RaceFileReader::Parser {
     if (finished_) {
       return false;
     }
-    parsed_.clear();
+    // Every complete row has been handed out; a row the last block ended inside stays.
+    if (filled_ > complete_) {
+      std::swap(parsed_[0], parsed_[complete_]);
+    }
+    filled_ -= complete_;
+    complete_ = 0;
     next_ = 0;
     input_.read(block_.data(), static_cast<std::streamsize>(block_.size()));
     if (input_.bad()) {
@@ -100,7 +110,10 @@ class RaceFileReader::Parser {
         text.remove_prefix(byte_order_mark.size());
       }
     }
-    feed_lines(text);
+    if (csv_parse(&csv_, text.data(), text.size(), on_field, on_row_end, this) != text.size() &&
+        !fault_) {
+      note_fault(current_line_, "quotes that do not pair up");
+    }
     if (input_.eof()) {
       finished_ = true;
       if (csv_fini(&csv_, on_field, on_row_end, this) != 0 && !fault_) {
@@ -111,33 +124,24 @@ class RaceFileReader::Parser {
     return true;
   }
 
-  // Hands the text to libcsv a line at a time, so that each row knows its line.
-  void feed_lines(std::string_view text) {
-    while (!text.empty() && !fault_) {
-      const std::size_t line_end = text.find('\n');
-      const std::size_t length = line_end == std::string_view::npos ? text.size() : line_end + 1;
-      if (csv_parse(&csv_, text.data(), length, on_field, on_row_end, this) != length) {
-        note_fault(current_line_, "quotes that do not pair up");
-      }
-      if (line_end != std::string_view::npos) {
-        ++current_line_;
-      }
-      text.remove_prefix(length);
-    }
-  }
-
   static void on_field(void* data, std::size_t length, void* self) {
     static_cast<Parser*>(self)->take_field(
         std::string_view(data == nullptr ? "" : static_cast<const char*>(data), length));
   }
 
-  static void on_row_end(int /*terminator*/, void* self) { static_cast<Parser*>(self)->end_row(); }
+  static void on_row_end(int terminator, void* self) {
+    static_cast<Parser*>(self)->end_row(terminator);
+  }
 
   void take_field(std::string_view field) {
     if (fault_) {
       return;
     }
-    newlines_in_row_ += static_cast<std::size_t>(std::count(field.begin(), field.end(), '\n'));
+    // Only a quoted field holds line ends, and few fields are quoted.
+    for (std::size_t at = field.find('\n'); at != std::string_view::npos;
+         at = field.find('\n', at + 1)) {
+      ++newlines_in_row_;
+    }
     if (!header_read_) {
       header_.emplace_back(field);
       return;
@@ -147,9 +151,9 @@ class RaceFileReader::Parser {
     }
     if (field_index_ < targets_.size()) {
       const ColumnTarget& target = targets_[field_index_];
-      ParsedRow& parsed = parsed_.back();
+      ParsedRow& parsed = parsed_[filled_ - 1];
       if (target.kind == ColumnTarget::Kind::value) {
-        parsed.row.values[target.value].assign(field);
+        parsed.row.set_value(target.value, field);
       } else if (target.kind == ColumnTarget::Kind::race) {
         parsed.race.assign(field);
       }
@@ -158,32 +162,42 @@ class RaceFileReader::Parser {
   }
 
   void start_row() {
-    parsed_.emplace_back();
-    RaceRow& row = parsed_.back().row;
+    if (filled_ == parsed_.size()) {
+      parsed_.emplace_back();
+    }
+    RaceRow& row = parsed_[filled_++].row;
+    row.clear();
     for (std::size_t value = 0; value < entry_value_count; ++value) {
       if (!value_present_[value]) {
-        row.values[value] = new_horse_value_texts()[value];
+        row.set_value(value, new_horse_value_texts()[value]);
       }
     }
   }
 
-  void end_row() {
-    if (fault_) {
-      return;
+  // The end of a row, or a line end outside any row (a blank line, the LF of CR LF).
+  void end_row(int terminator) {
+    const bool row_ended = header_read_ ? field_index_ > 0 : !header_.empty();
+    if (row_ended && !fault_) {
+      // The line ends inside the row's quoted fields are counted once the row is read.
+      const std::size_t first_line = current_line_;
+      if (!header_read_) {
+        read_header(first_line);
+      } else if (field_index_ != targets_.size()) {
+        note_fault(first_line, std::to_string(field_index_) + " fields where the header names " +
+                                   std::to_string(targets_.size()));
+      } else {
+        parsed_[filled_ - 1].row.line = first_line;
+        ++complete_;
+      }
     }
-    const std::size_t first_line = current_line_ - newlines_in_row_;
-    newlines_in_row_ = 0;
-    if (!header_read_) {
-      read_header(first_line);
-      return;
+    if (row_ended) {
+      current_line_ += newlines_in_row_;
+      newlines_in_row_ = 0;
+      field_index_ = 0;
     }
-    if (field_index_ != targets_.size()) {
-      note_fault(first_line, std::to_string(field_index_) + " fields where the header names " +
-                                 std::to_string(targets_.size()));
-    } else {
-      parsed_.back().row.line = first_line;
+    if (terminator == line_feed) {
+      ++current_line_;
     }
-    field_index_ = 0;
   }
 
   void read_header(std::size_t line) {
@@ -246,8 +260,11 @@ class RaceFileReader::Parser {
   std::array<bool, entry_value_count> value_present_{};
   int race_column_ = -1;
 
-  std::vector<ParsedRow> parsed_;
-  std::size_t next_ = 0;
+  // Rows read from the file: complete_ complete ones, then perhaps the one being read.
+  std::vector<ParsedRow> parsed_;  // its first filled_ rows are in use
+  std::size_t filled_ = 0;
+  std::size_t complete_ = 0;
+  std::size_t next_ = 0;  // the first complete row not handed out
 
   std::optional<std::string> fault_;
   std::size_t fault_line_ = 0;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "race/race_columns.h"
@@ -14,9 +15,32 @@ namespace brantwood {
 
 // One horse as a race file writes it: the texts of its seventeen entry values in field
 // order. A value whose column the file lacks holds the text a new horse's field shows.
-struct RaceRow {
+class RaceRow {
+ public:
   std::size_t line = 0;  // the line of the file where the row starts
-  std::array<std::string, entry_value_count> values;
+
+  // The text of entry value 0 to 16 (horse_name first); valid until the row changes.
+  std::string_view value(std::size_t index) const {
+    const Span& span = spans_.at(index);
+    return std::string_view(text_).substr(span.start, span.length);
+  }
+
+  // Empties the row for the values of another horse, keeping its storage.
+  void clear() { text_.clear(); }
+  // Gives entry value 0 to 16 its text; a value set twice keeps the second text.
+  void set_value(std::size_t index, std::string_view text) {
+    spans_.at(index) = {text_.size(), text.size()};
+    text_.append(text);
+  }
+
+ private:
+  struct Span {
+    std::size_t start = 0;
+    std::size_t length = 0;
+  };
+  // The values one after another in one string, which costs less than one string each.
+  std::string text_;
+  std::array<Span, entry_value_count> spans_{};
 };
 
 // The rows of one race, in file order.

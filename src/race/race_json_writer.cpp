@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "race/entry_texts.h"
 #include "race/race_columns.h"
 
 namespace brantwood {
@@ -30,7 +31,6 @@ void RaceJsonWriter::write_race(const std::string& name, const RaceList& race,
   for (std::size_t rank = 1; rank <= ranking.horses.size(); ++rank) {
     const std::size_t place = ranking.horses[rank - 1];
     const RatedHorse& horse = race[place];
-    entry_texts(horse.entry, texts_);
     Json shown = {{"rank", rank},
                   {"ranks_otherwise", static_cast<bool>(ranking.rank_differs[place])}};
     for (std::size_t index = 0; index < entry_value_count; ++index) {
@@ -38,7 +38,7 @@ void RaceJsonWriter::write_race(const std::string& name, const RaceList& race,
       if (is_number_value(index)) {
         shown[key] = number(number_value(horse.entry, index));
       } else {
-        shown[key] = texts_[index];
+        shown[key] = shown_text_value(horse.entry, index);
       }
     }
     shown[std::string(rating_with_speed_column)] = number(horse.rating_with_speed);

@@ -3,7 +3,6 @@
 #include <ostream>
 #include <string>
 
-#include "race/entry_texts.h"
 #include "race/race_output.h"
 
 namespace brantwood {
@@ -24,7 +23,6 @@ class RaceJsonWriter : public RaceOutput {
  private:
   std::ostream& out_;
   bool first_ = true;
-  EntryTexts texts_;
 };
 
 }  // namespace brantwood

@@ -10,19 +10,24 @@ RankOrder other_order(RankOrder order) {
   return order == RankOrder::with_speed ? RankOrder::without_speed : RankOrder::with_speed;
 }
 
-// Places in the race list, best first. The stable sort keeps horses equal in both
-// ratings in the order they were rated.
+// Places in the race list, best first; horses equal in both ratings keep the order they
+// were rated in, their places in the list.
 std::vector<std::size_t> places_best_first(const RaceList& race, RankOrder order) {
   std::vector<std::size_t> places(race.size());
   std::iota(places.begin(), places.end(), std::size_t{0});
   const RankOrder tie_breaker = other_order(order);
-  std::stable_sort(places.begin(), places.end(), [&](std::size_t left, std::size_t right) {
+  std::sort(places.begin(), places.end(), [&](std::size_t left, std::size_t right) {
     const float left_rating = ranking_rating(race[left], order);
     const float right_rating = ranking_rating(race[right], order);
     if (left_rating != right_rating) {
       return left_rating > right_rating;
     }
-    return ranking_rating(race[left], tie_breaker) > ranking_rating(race[right], tie_breaker);
+    const float left_other = ranking_rating(race[left], tie_breaker);
+    const float right_other = ranking_rating(race[right], tie_breaker);
+    if (left_other != right_other) {
+      return left_other > right_other;
+    }
+    return left < right;
   });
   return places;
 }

@@ -10,10 +10,14 @@ RatedCount rate_races(RaceFileReader& reader, RaceOutput& output, RankOrder orde
   RaceRows rows;
   RaceList race;
   while (reader.next_race(rows)) {
-    race.clear();
-    for (const RaceRow& row : rows.rows) {
-      const HorseEntry entry = entry_from_row(row);
-      add_rated_horse(race, entry, compute_rating(entry));
+    // The race's places are reused from one race to the next, strings and all.
+    race.resize(rows.rows.size());
+    for (std::size_t place = 0; place < race.size(); ++place) {
+      RatedHorse& horse = race[place];
+      entry_from_row(rows.rows[place], horse.entry);
+      const RatingValues ratings = compute_rating(horse.entry);
+      horse.rating_with_speed = ratings.rating_with_speed;
+      horse.rating_without_speed = ratings.rating_without_speed;
     }
     output.write_race(rows.race, race, rank_race(race, order));
     ++count.races;

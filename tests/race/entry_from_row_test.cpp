@@ -21,7 +21,7 @@ RaceRow only_row(const std::string& text) {
 
 TEST(EntryFromRow, AWorkedExampleRatesAsWhenTyped) {
   const HorseEntry entry =
-      entry_from_row(only_row(testing::all_value_columns() + "\n" + testing::example_a_row));
+      testing::entry_of(only_row(testing::all_value_columns() + "\n" + testing::example_a_row));
   EXPECT_EQ(entry.horse_name, " ALPHA                       ");
   EXPECT_EQ(entry.half_mile_time, "47:1");
   EXPECT_EQ(entry.final_time, "1:12:3");
@@ -33,7 +33,8 @@ TEST(EntryFromRow, AWorkedExampleRatesAsWhenTyped) {
 }
 
 TEST(EntryFromRow, LettersGoUpperCaseAndTextsFillTheirFields) {
-  const HorseEntry entry = entry_from_row(only_row("horse_name,sex,won_last_race\nbay lad,m,y\n"));
+  const HorseEntry entry =
+      testing::entry_of(only_row("horse_name,sex,won_last_race\nbay lad,m,y\n"));
   EXPECT_EQ(entry.horse_name, "BAY LAD" + std::string(22, ' '));
   EXPECT_EQ(entry.sex, "M");
   EXPECT_EQ(entry.won_last_race, "Y");
@@ -44,7 +45,18 @@ TEST(EntryFromRow, MissingColumnsGiveANewHorse) {
   expected.horse_name = std::string(29, ' ');
   expected.sex = " ";
   expected.class_move = " ";
-  EXPECT_EQ(entry_from_row(only_row("horse_name\n\n\"\"\n")), expected);
+  EXPECT_EQ(testing::entry_of(only_row("horse_name\n\n\"\"\n")), expected);
+}
+
+TEST(EntryFromRow, EveryValueOfAnEntryInUseIsReplaced) {
+  HorseEntry entry =
+      testing::entry_of(only_row(testing::all_value_columns() + "\n" + testing::example_c_row));
+  entry_from_row(only_row("horse_name\nAL\n"), entry);
+  HorseEntry expected;
+  expected.horse_name = "AL" + std::string(27, ' ');
+  expected.sex = " ";
+  expected.class_move = " ";
+  EXPECT_EQ(entry, expected);
 }
 
 }  // namespace

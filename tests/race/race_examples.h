@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "race/entry_from_row.h"
 #include "race/race_columns.h"
 #include "race/race_list.h"
 
@@ -31,6 +32,13 @@ inline RatedHorse horse_rated(const std::string& name, float with_speed, float w
   entry.horse_name = name;
   entry.post_position = post_position;
   return {entry, with_speed, without_speed};
+}
+
+// The entry a row stands for, in a fresh HorseEntry.
+inline HorseEntry entry_of(const RaceRow& row) {
+  HorseEntry entry;
+  entry_from_row(row, entry);
+  return entry;
 }
 
 }  // namespace brantwood::testing

@@ -50,7 +50,7 @@ TEST(RaceFileReader, ReadsEveryColumnInFieldOrder) {
   ASSERT_EQ(races[0].rows.size(), 1U);
   EXPECT_EQ(races[0].rows[0].line, 2U);
   for (std::size_t index = 0; index < entry_value_count; ++index) {
-    EXPECT_EQ(races[0].rows[0].values[index], values[index]) << value_columns[index];
+    EXPECT_EQ(races[0].rows[0].value(index), values[index]) << value_columns[index];
   }
 }
 
@@ -58,14 +58,14 @@ TEST(RaceFileReader, MissingColumnsTakeTheValuesOfANewHorse) {
   const std::vector<RaceRows> races = read_races("speed_rating,horse_name\n82,ALPHA\n");
   ASSERT_EQ(races.size(), 1U);
   const RaceRow& row = races[0].rows.at(0);
-  EXPECT_EQ(row.values[column("horse_name")], "ALPHA");
-  EXPECT_EQ(row.values[column("speed_rating")], "82");
-  EXPECT_EQ(row.values[column("distance_code")], "1");
-  EXPECT_EQ(row.values[column("half_mile_time")], "00:0");
-  EXPECT_EQ(row.values[column("final_time")], "0:00:0");
-  EXPECT_EQ(row.values[column("weight_this_race")], "100");
-  EXPECT_EQ(row.values[column("won_last_race")], "N");
-  EXPECT_EQ(row.values[column("sex")], "");
+  EXPECT_EQ(row.value(column("horse_name")), "ALPHA");
+  EXPECT_EQ(row.value(column("speed_rating")), "82");
+  EXPECT_EQ(row.value(column("distance_code")), "1");
+  EXPECT_EQ(row.value(column("half_mile_time")), "00:0");
+  EXPECT_EQ(row.value(column("final_time")), "0:00:0");
+  EXPECT_EQ(row.value(column("weight_this_race")), "100");
+  EXPECT_EQ(row.value(column("won_last_race")), "N");
+  EXPECT_EQ(row.value(column("sex")), "");
 }
 
 TEST(RaceFileReader, TheRaceColumnGroupsRunsOfRowsIntoRaces) {
@@ -81,10 +81,10 @@ TEST(RaceFileReader, TheRaceColumnGroupsRunsOfRowsIntoRaces) {
   EXPECT_EQ(races[0].race, "1");
   EXPECT_EQ(races[0].rows.size(), 2U);
   EXPECT_EQ(races[1].race, "2");
-  EXPECT_EQ(races[1].rows.at(0).values[0], "CHARLIE");
+  EXPECT_EQ(races[1].rows.at(0).value(0), "CHARLIE");
   EXPECT_EQ(races[1].rows.at(0).line, 4U);
   EXPECT_EQ(races[2].rows.size(), 3U);
-  EXPECT_EQ(races[2].rows.at(2).values[0], "FOXTROT");
+  EXPECT_EQ(races[2].rows.at(2).value(0), "FOXTROT");
 }
 
 TEST(RaceFileReader, RowsWithoutTheRaceColumnFormOneRace) {
@@ -93,17 +93,25 @@ TEST(RaceFileReader, RowsWithoutTheRaceColumnFormOneRace) {
   EXPECT_EQ(races[0].rows.size(), 3U);
 }
 
-TEST(RaceFileReader, ARaceAcrossManyBlocksStaysWhole) {
-  std::string text = "race,horse_name\n";
-  constexpr int horses = 20000;  // far more than one block of the file
+TEST(RaceFileReader, RacesAndRowsAcrossManyBlocksStayWhole) {
+  std::string text = "race,horse_name,sex\n";
+  constexpr int horses = 20000;          // far more than one block of the file
+  const std::string long_name(40, 'N');  // so that blocks end inside rows and fields
   for (int horse = 0; horse < horses; ++horse) {
-    text += (horse < horses / 2 ? "first," : "second,") + std::to_string(horse) + "\n";
+    text += (horse < horses / 2 ? "first," : "second,") + long_name + std::to_string(horse) +
+            (horse % 2 ? ",M\n" : ",F\n");
   }
   const std::vector<RaceRows> races = read_races(text);
   ASSERT_EQ(races.size(), 2U);
-  EXPECT_EQ(races[0].rows.size(), static_cast<std::size_t>(horses / 2));
-  EXPECT_EQ(races[1].rows.back().values[0], std::to_string(horses - 1));
-  EXPECT_EQ(races[1].rows.back().line, static_cast<std::size_t>(horses + 1));
+  ASSERT_EQ(races[0].rows.size(), static_cast<std::size_t>(horses / 2));
+  ASSERT_EQ(races[1].rows.size(), static_cast<std::size_t>(horses / 2));
+  for (int horse = 0; horse < horses; ++horse) {
+    const RaceRow& row =
+        races[horse < horses / 2 ? 0 : 1].rows[static_cast<std::size_t>(horse % (horses / 2))];
+    ASSERT_EQ(row.value(0), long_name + std::to_string(horse));
+    ASSERT_EQ(row.value(column("sex")), horse % 2 ? "M" : "F");
+    ASSERT_EQ(row.line, static_cast<std::size_t>(horse + 2));
+  }
 }
 
 TEST(RaceFileReader, QuotedFieldsKeepCommasQuotesAndLineEnds) {
@@ -116,23 +124,23 @@ TEST(RaceFileReader, QuotedFieldsKeepCommasQuotesAndLineEnds) {
   ASSERT_EQ(races.size(), 1U);
   const std::vector<RaceRow>& rows = races[0].rows;
   ASSERT_EQ(rows.size(), 4U);
-  EXPECT_EQ(rows[0].values[0], "SMITH, JONES");
-  EXPECT_EQ(rows[1].values[0], "THE \"BIG\" ONE");
-  EXPECT_EQ(rows[2].values[0], "TWO\nLINES");
+  EXPECT_EQ(rows[0].value(0), "SMITH, JONES");
+  EXPECT_EQ(rows[1].value(0), "THE \"BIG\" ONE");
+  EXPECT_EQ(rows[2].value(0), "TWO\nLINES");
   EXPECT_EQ(rows[2].line, 4U);
   EXPECT_EQ(rows[3].line, 6U) << "the row after a field of two lines";
 }
 
 TEST(RaceFileReader, BlanksBelongToTheField) {
   const std::vector<RaceRows> races = read_races("horse_name,sex\n ALPHA ,M \n");
-  EXPECT_EQ(races.at(0).rows.at(0).values[0], " ALPHA ");
-  EXPECT_EQ(races.at(0).rows.at(0).values[column("sex")], "M ");
+  EXPECT_EQ(races.at(0).rows.at(0).value(0), " ALPHA ");
+  EXPECT_EQ(races.at(0).rows.at(0).value(column("sex")), "M ");
 }
 
 TEST(RaceFileReader, ALastRowWithoutLineEndAndAByteOrderMarkAreRead) {
   const std::vector<RaceRows> races = read_races("\xEF\xBB\xBFhorse_name,sex\nALPHA,M");
   ASSERT_EQ(races.size(), 1U);
-  EXPECT_EQ(races[0].rows.at(0).values[column("sex")], "M");
+  EXPECT_EQ(races[0].rows.at(0).value(column("sex")), "M");
   EXPECT_EQ(races[0].rows.at(0).line, 2U);
 }
 
@@ -140,7 +148,7 @@ TEST(RaceFileReader, TheColumnsOfARatedRaceAreReadPast) {
   const std::vector<RaceRows> races =
       read_races("horse_name,rating_with_speed,rating_without_speed,rank\nALPHA,289,256,1\n");
   ASSERT_EQ(races.size(), 1U);
-  EXPECT_EQ(races[0].rows.at(0).values[0], "ALPHA");
+  EXPECT_EQ(races[0].rows.at(0).value(0), "ALPHA");
 }
 
 TEST(RaceFileReader, AHeaderWithoutRowsHasNoRace) {
@@ -189,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"horse_name,sex\nA\"B,M\n", "race.csv:2: quotes that do not pair up"},
         // a quoted field never closed
         FaultCase{"horse_name,sex\nA,M\n\"B,F\n",
-                  "race.csv:4: the file ends inside a quoted field"}),
+                  "race.csv:3: the file ends inside a quoted field"}),
     [](const auto& fault_case) { return "case" + std::to_string(fault_case.index); });
 
 TEST(RaceFileReader, AStreamThatFailsCannotBeRead) {

@@ -99,8 +99,8 @@ TEST(RaceSummaryFlow, SSavesTheRaceAsANewCsvFileAndNamesIt) {
   RaceRows race;
   ASSERT_TRUE(reader.next_race(race));
   ASSERT_EQ(race.rows.size(), 3U);
-  EXPECT_EQ(race.rows[0].values[0], " ALPHA") << "saved in the order shown";
-  EXPECT_EQ(race.rows[1].values[0], " ZULU");
+  EXPECT_EQ(race.rows[0].value(0), " ALPHA") << "saved in the order shown";
+  EXPECT_EQ(race.rows[1].value(0), " ZULU");
 
   HorseSession again;
   again.run(in_turn({three_horses_then_no(), {Key{"s"}, Key{"w"}}}));

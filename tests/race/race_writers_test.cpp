@@ -76,7 +76,7 @@ TEST(RaceCsvWriter, WhatItWritesIsReadBackAsTheSameRace) {
     RaceRows rows;
     ASSERT_TRUE(reader.next_race(rows));
     for (const RaceRow& row : rows.rows) {
-      const HorseEntry entry = entry_from_row(row);
+      const HorseEntry entry = testing::entry_of(row);
       add_rated_horse(race, entry, compute_rating(entry));
     }
     race.push_back(race[1]);  // a horse equal in both ratings: the order rated decides
@@ -89,7 +89,7 @@ TEST(RaceCsvWriter, WhatItWritesIsReadBackAsTheSameRace) {
     ASSERT_TRUE(second.next_race(rows));
     RaceList read_back;
     for (const RaceRow& row : rows.rows) {
-      const HorseEntry entry = entry_from_row(row);
+      const HorseEntry entry = testing::entry_of(row);
       add_rated_horse(read_back, entry, compute_rating(entry));
     }
     ASSERT_EQ(read_back.size(), race.size());
