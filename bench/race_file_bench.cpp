@@ -10,12 +10,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "handicap/rating.h"
 #include "race/entry_from_row.h"
@@ -33,7 +34,7 @@ constexpr long default_races = 100'000;
 constexpr long horses_per_race = 10;
 constexpr double target_horses_per_second = 1'000'000;
 constexpr double target_peak_megabytes = 16;
-constexpr std::size_t stream_buffer_size = 256 * 1024;
+constexpr std::size_t stream_buffer_size = std::size_t{256} * 1024;
 
 // A value that changes from horse to horse without a pattern that helps the machine.
 class Varied {
@@ -62,9 +63,9 @@ class GeneratedFile {
     Varied varied;
     const char* asked = std::getenv("BRANTWOOD_BENCH_RACES");
     const long races_in_file = asked != nullptr ? std::atol(asked) : default_races;
-    constexpr const char* sexes[] = {"M", "F", "N"};
-    constexpr const char* moves[] = {"U", "D", "S"};
-    constexpr const char* yes_no[] = {"Y", "N"};
+    constexpr std::array<const char*, 3> sexes = {"M", "F", "N"};
+    constexpr std::array<const char*, 3> moves = {"U", "D", "S"};
+    constexpr std::array<const char*, 2> yes_no = {"Y", "N"};
     for (long race = 1; race <= races_in_file; ++race) {
       for (long horse = 1; horse <= horses_per_race; ++horse) {
         out << race << ",HORSE " << race << '-' << horse << ',' << 1 + varied.next(12) << ','
@@ -105,14 +106,14 @@ double peak_resident_megabytes() {
 // An input stream over the race file with a buffer of its own size.
 class RaceFileStream {
  public:
-  RaceFileStream() : buffer_(std::make_unique<char[]>(stream_buffer_size)) {
-    stream_.rdbuf()->pubsetbuf(buffer_.get(), stream_buffer_size);
+  RaceFileStream() : buffer_(stream_buffer_size) {
+    stream_.rdbuf()->pubsetbuf(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     stream_.open(race_file().path(), std::ios::binary);
   }
   std::istream& stream() { return stream_; }
 
  private:
-  std::unique_ptr<char[]> buffer_;
+  std::vector<char> buffer_;
   std::ifstream stream_;
 };
 
@@ -127,12 +128,12 @@ void report(benchmark::State& state, long horses) {
   state.SetItemsProcessed(horses);
   const double megabytes = peak_resident_megabytes();
   state.counters["peak_RSS_MB"] = megabytes;
-  char label[160];
-  std::snprintf(label, sizeof label,
+  std::array<char, 160> label{};
+  std::snprintf(label.data(), label.size(),
                 "horses/s target >= %.0f; peak RSS %.1f MB, target < %.0f MB; file %.0f MB",
                 target_horses_per_second, megabytes, target_peak_megabytes,
                 race_file().megabytes());
-  state.SetLabel(label);
+  state.SetLabel(label.data());
 }
 
 // Reading only: libcsv and the rows of each race.

@@ -1,5 +1,6 @@
 #include "race/entry_texts.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -18,9 +19,9 @@ void append_plain_number(std::string& text, float value) {
   if (std::fabs(value) < exact_whole_limit) {
     const auto whole = static_cast<long>(value);
     if (static_cast<float>(whole) == value) {
-      char digits[16];
-      const auto result = std::to_chars(digits, digits + sizeof digits, whole);
-      text.append(digits, result.ptr);
+      std::array<char, 16> digits{};
+      const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), whole);
+      text.append(digits.data(), result.ptr);
       return;
     }
   }

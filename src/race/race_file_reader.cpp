@@ -11,7 +11,7 @@
 namespace brantwood {
 namespace {
 
-constexpr std::size_t block_size = 64 * 1024;
+constexpr std::size_t block_size = std::size_t{64} * 1024;
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 constexpr int line_feed = '\n';
 
@@ -83,8 +83,8 @@ class RaceFileReader::Parser {
     return taken > 0;
   }
 
-  bool has_race_column() const { return race_column_ >= 0; }
-  const std::string& file_name() const { return file_name_; }
+  [[nodiscard]] bool has_race_column() const { return race_column_ >= 0; }
+  [[nodiscard]] const std::string& file_name() const { return file_name_; }
 
  private:
   // Parses the next block of the file into parsed_; false when the file is done.

@@ -20,7 +20,7 @@ class RaceRow {
   std::size_t line = 0;  // the line of the file where the row starts
 
   // The text of entry value 0 to 16 (horse_name first); valid until the row changes.
-  std::string_view value(std::size_t index) const {
+  [[nodiscard]] std::string_view value(std::size_t index) const {
     const Span& span = spans_.at(index);
     return std::string_view(text_).substr(span.start, span.length);
   }
@@ -77,9 +77,9 @@ class RaceFileReader {
   bool next_race(RaceRows& race);
 
   // True when the header names the race column (known once next_race has been called).
-  bool has_race_column() const;
+  [[nodiscard]] bool has_race_column() const;
 
-  const std::string& file_name() const;
+  [[nodiscard]] const std::string& file_name() const;
 
  private:
   class Parser;

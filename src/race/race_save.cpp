@@ -1,10 +1,10 @@
 #include "race/race_save.h"
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 
@@ -72,9 +72,9 @@ bool take_name_if_free(const std::filesystem::path& temporary, const std::filesy
 }  // namespace
 
 std::string race_file_name(const std::tm& local_time) {
-  char name[64];
-  std::strftime(name, sizeof name, "race-%Y%m%d-%H%M%S.csv", &local_time);
-  return name;
+  std::array<char, 64> name{};
+  std::strftime(name.data(), name.size(), "race-%Y%m%d-%H%M%S.csv", &local_time);
+  return name.data();
 }
 
 std::string numbered_file_name(std::string_view name, int number) {
@@ -88,7 +88,7 @@ std::string save_new_file(const std::filesystem::path& directory, std::string_vi
                           std::string_view content) {
   const std::filesystem::path temporary = write_temporary(directory, content);
   for (int number = 1; number <= most_numbered_names; ++number) {
-    const std::string given = number == 1 ? std::string(name) : numbered_file_name(name, number);
+    std::string given = number == 1 ? std::string(name) : numbered_file_name(name, number);
     try {
       if (take_name_if_free(temporary, directory / given)) {
         return given;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,11 +39,13 @@ std::size_t column(std::string_view name) { return *value_index(name); }
 TEST(RaceFileReader, ReadsEveryColumnInFieldOrder) {
   std::string header;
   std::string row;
-  const char* values[] = {"ALPHA", "5",   "4",   "82", "19", "47:1", "1:12:3", "M", "N",
-                          "3",     "118", "114", "N",  "Y",  "6",    "N",      "D"};
+  const std::array<std::string, entry_value_count> values = {
+      "ALPHA", "5",   "4",   "82", "19", "47:1", "1:12:3", "M", "N",
+      "3",     "118", "114", "N",  "Y",  "6",    "N",      "D"};
   for (std::size_t index = 0; index < entry_value_count; ++index) {
-    header += std::string(index ? "," : "") + std::string(value_columns[index]);
-    row += std::string(index ? "," : "") + values[index];
+    const std::string separator = index > 0 ? "," : "";
+    header += separator + std::string(value_columns[index]);
+    row += separator + values[index];
   }
   const std::vector<RaceRows> races = read_races(header + "\n" + row + "\n");
   ASSERT_EQ(races.size(), 1U);
@@ -99,7 +102,7 @@ TEST(RaceFileReader, RacesAndRowsAcrossManyBlocksStayWhole) {
   const std::string long_name(40, 'N');  // so that blocks end inside rows and fields
   for (int horse = 0; horse < horses; ++horse) {
     text += (horse < horses / 2 ? "first," : "second,") + long_name + std::to_string(horse) +
-            (horse % 2 ? ",M\n" : ",F\n");
+            (horse % 2 == 1 ? ",M\n" : ",F\n");
   }
   const std::vector<RaceRows> races = read_races(text);
   ASSERT_EQ(races.size(), 2U);
@@ -109,7 +112,7 @@ TEST(RaceFileReader, RacesAndRowsAcrossManyBlocksStayWhole) {
     const RaceRow& row =
         races[horse < horses / 2 ? 0 : 1].rows[static_cast<std::size_t>(horse % (horses / 2))];
     ASSERT_EQ(row.value(0), long_name + std::to_string(horse));
-    ASSERT_EQ(row.value(column("sex")), horse % 2 ? "M" : "F");
+    ASSERT_EQ(row.value(column("sex")), horse % 2 == 1 ? "M" : "F");
     ASSERT_EQ(row.line, static_cast<std::size_t>(horse + 2));
   }
 }
