@@ -12,7 +12,8 @@ namespace brantwood {
 //     "horses": [{"rank": 1, "ranks_otherwise": false, "horse_name": "ALPHA", ...,
 //                 "rating_with_speed": 289, "rating_without_speed": 256}, ...]}, ...]
 // The entry values keep their columns' names; numbers are JSON numbers, the other values
-// texts as the form shows them. "margin" is null below two horses.
+// texts as the form shows them. "margin" is null below two horses. Texts that are not
+// plain ASCII are escaped by nlohmann-json.
 class RaceJsonWriter : public RaceOutput {
  public:
   explicit RaceJsonWriter(std::ostream& out) : out_(out) {}
@@ -23,6 +24,7 @@ class RaceJsonWriter : public RaceOutput {
  private:
   std::ostream& out_;
   bool first_ = true;
+  std::string json_;  // one race's text, kept for its storage
 };
 
 }  // namespace brantwood

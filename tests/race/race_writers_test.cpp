@@ -129,6 +129,20 @@ TEST(RaceJsonWriter, WritesEachRaceAsAnObjectOfOneArray) {
   EXPECT_TRUE(races[1]["margin"].is_null()) << "one horse has no margin";
 }
 
+TEST(RaceJsonWriter, TextsAreEscapedAndBytesThatAreNotUtf8Replaced) {
+  std::ostringstream out;
+  RaceJsonWriter writer(out);
+  const RaceList race = {horse_rated("SAY \"WHEN\"\\", 10, 5), horse_rated("CAF\xC9", 9, 4),
+                         horse_rated("NA\xC3\xAFVE", 8, 3)};
+  writer.write_race("a\tb", race, rank_race(race, RankOrder::with_speed));
+  writer.finish();
+  const nlohmann::json races = nlohmann::json::parse(out.str());
+  EXPECT_EQ(races[0]["race"], "a\tb");
+  EXPECT_EQ(races[0]["horses"][0]["horse_name"], "SAY \"WHEN\"\\");
+  EXPECT_EQ(races[0]["horses"][1]["horse_name"], "CAF\uFFFD");
+  EXPECT_EQ(races[0]["horses"][2]["horse_name"], "NA\u00EFVE");
+}
+
 TEST(RaceJsonWriter, NoRaceIsAnEmptyArray) {
   std::ostringstream out;
   RaceJsonWriter writer(out);
