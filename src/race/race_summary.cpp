@@ -5,6 +5,7 @@
 #include <ctime>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "race/race_csv_writer.h"
 #include "race/race_save.h"
@@ -85,53 +86,55 @@ class RaceSummary {
     return key.size() == 1 && (key[0] == key_code::escape || key[0] == key_code::enter);
   }
 
+  using Action = void (RaceSummary::*)();
+
+  using KeyActions = std::array<std::pair<char, Action>, 4>;
+
+  // What each key does: letters in either case, the scrolling keys by their scan codes.
+  // Any other key does nothing, as at the yes/no questions.
+  static const KeyActions& actions_for(const Key& key) {
+    static constexpr KeyActions letter_actions = {{
+        {'W', &RaceSummary::rank_with_speed},
+        {'O', &RaceSummary::rank_without_speed},
+        {'P', &RaceSummary::print},
+        {'S', &RaceSummary::save},
+    }};
+    static constexpr KeyActions scroll_actions = {{
+        {scan_code::up, &RaceSummary::line_up},
+        {scan_code::down, &RaceSummary::line_down},
+        {scan_code::page_up, &RaceSummary::page_up},
+        {scan_code::page_down, &RaceSummary::page_down},
+    }};
+    return is_extended(key) ? scroll_actions : letter_actions;
+  }
+
   void act_on(const Key& key) {
-    if (is_extended(key)) {
-      scroll(last_char(key));
-      return;
-    }
-    switch (to_upper(last_char(key))) {
-      case 'W':
-        rank_by(RankOrder::with_speed);
-        break;
-      case 'O':
-        rank_by(RankOrder::without_speed);
-        break;
-      case 'P':
-        print();
-        break;
-      case 'S':
-        save();
-        break;
-      default:
-        break;  // other keys do nothing, as at the yes/no questions
+    const KeyActions& actions = actions_for(key);
+    const char wanted = is_extended(key) ? last_char(key) : to_upper(last_char(key));
+    const auto* found = std::find_if(actions.begin(), actions.end(), [wanted](const auto& action) {
+      return action.first == wanted;
+    });
+    if (found != actions.end()) {
+      (this->*(found->second))();
     }
   }
+
+  void rank_with_speed() { rank_by(RankOrder::with_speed); }
+  void rank_without_speed() { rank_by(RankOrder::without_speed); }
 
   void rank_by(RankOrder order) {
     ranking_ = rank_race(race_, order);
     draw_ranking();
   }
 
-  void scroll(char scan) {
+  void line_up() { scroll_to(first_shown_ > 0 ? first_shown_ - 1 : 0); }
+  void line_down() { scroll_to(first_shown_ + 1); }
+  void page_up() { scroll_to(first_shown_ > page_rows ? first_shown_ - page_rows : 0); }
+  void page_down() { scroll_to(first_shown_ + page_rows); }
+
+  // Shows the horses from this rank on (counted from 0), never past the last page.
+  void scroll_to(std::size_t first) {
     const std::size_t last_first = race_.size() > page_rows ? race_.size() - page_rows : 0;
-    std::size_t first = first_shown_;
-    switch (scan) {
-      case scan_code::up:
-        first = first > 0 ? first - 1 : 0;
-        break;
-      case scan_code::down:
-        first = first + 1;
-        break;
-      case scan_code::page_up:
-        first = first > page_rows ? first - page_rows : 0;
-        break;
-      case scan_code::page_down:
-        first = first + page_rows;
-        break;
-      default:
-        return;
-    }
     first = std::min(first, last_first);
     if (first != first_shown_) {
       first_shown_ = first;
