@@ -10,6 +10,7 @@
 #include "race/race_json_writer.h"
 #include "race/race_rating.h"
 #include "race/race_table.h"
+#include "text/cp437.h"
 
 namespace brantwood {
 namespace {
@@ -163,6 +164,7 @@ TEST(RaceTable, HeadingAndLinesKeepTheirColumns) {
             "   3      12  B                                -8     -14");
   EXPECT_EQ(table_line(horse, 1, false, 289, BarStyle::pc).substr(table_width - bar_cells),
             std::string(bar_cells, '\xDB'));
+  EXPECT_EQ(cp437_to_ascii(0xDB), '#') << "a terminal without UTF-8 shows the screen's bars so";
   std::string nine_blocks;  // half the best: 8.5 cells
   for (int cell = 0; cell < 9; ++cell) {
     nine_blocks += "\u2588";
