@@ -4,8 +4,9 @@
 # anyone else it names the missing packages and fails.
 set -euo pipefail
 
-# The program: a compiler, CMake and Ninja (the presets' generator), ncurses and CLI11.
-run_packages=(g++ cmake ninja-build libncurses-dev libcli11-dev)
+# The program: a compiler, CMake and Ninja (the presets' generator), ncurses, CLI11 for the
+# command line, libcsv and nlohmann-json for the race files.
+run_packages=(g++ cmake ninja-build libncurses-dev libcli11-dev libcsv-dev nlohmann-json3-dev)
 # The tests: GoogleTest; Google Benchmark for bench/; Python with pexpect and pyte for the
 # pseudo-terminal tests; groff for the manual page check; dpkg-dev (dpkg-shlibdeps) and
 # file, which cpack needs to make the .deb that the package test installs.

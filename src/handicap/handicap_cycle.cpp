@@ -50,16 +50,23 @@ bool show_result_and_ask(const FormSession& session, const RatingValues& ratings
 
 }  // namespace
 
-Next run_handicap_cycle(const FormSession& session, HorseEntry& horse, RatingValues& ratings) {
+Next run_handicap_cycle(const FormSession& session, HorseEntry& horse, RatingValues& ratings,
+                        const CycleHooks& hooks) {
   for (;;) {
     start_new_horse(session);
     if (enter_and_review(session, horse) == ReviewOutcome::abandon) {
       return Next::main_loop_top;
     }
     ratings = compute_rating(horse);
+    if (hooks.horse_rated) {
+      hooks.horse_rated(horse, ratings);
+    }
     if (!show_result_and_ask(session, ratings)) {
       session.console.clear_screen();
       session.console.place_cursor(1, 1, false);
+      if (hooks.no_more_horses) {
+        hooks.no_more_horses();
+      }
       return Next::main_loop_top;
     }
   }

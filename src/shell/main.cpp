@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/screen_driver.h"
+#include "race/summary_printer.h"
 #include "shell/command_line.h"
 #include "shell/error_handler.h"
 #include "shell/program.h"
@@ -25,7 +26,8 @@ int run_on_terminal() {
   ScreenDriver driver;
   console.attach_video_device(&driver);
   SystemPrinter printer;
-  Program program(console, printer, ".");
+  SystemSummaryPrinter summary_printer;
+  Program program(console, printer, summary_printer, ".");
   ProgramEnd end;
   try {
     end = run_program(program);

@@ -4,6 +4,7 @@
 
 #include "handicap/handicap_cycle.h"
 #include "orderform/order_activity.h"
+#include "race/race_summary.h"
 #include "screen/console_routines.h"
 #include "shell/activities.h"
 #include "shell/main_menu.h"
@@ -14,8 +15,22 @@ namespace {
 
 using Activity = Next (*)(Program&);
 
+// The handicapping cycle keeps the race; when the user has rated horses enough to
+// compare and wants no more, the race summary comes up before the menu.
 Next handicap_a_race(Program& program) {
-  return run_handicap_cycle(form_session(program), program.horse, program.ratings);
+  program.race.clear();
+  bool race_finished = false;
+  const CycleHooks hooks{[&program](const HorseEntry& horse, const RatingValues& ratings) {
+                           add_rated_horse(program.race, horse, ratings);
+                         },
+                         [&race_finished] { race_finished = true; }};
+  const Next next =
+      run_handicap_cycle(form_session(program), program.horse, program.ratings, hooks);
+  if (race_finished && program.race.size() >= smallest_summarised_race) {
+    run_race_summary({program.console, program.display, program.summary_printer, program.directory},
+                     program.race);
+  }
+  return next;
 }
 
 Next order_form(Program& program) {

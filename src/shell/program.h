@@ -8,6 +8,8 @@
 #include "handicap/horse_form.h"
 #include "handicap/rating.h"
 #include "orderform/order_form.h"
+#include "race/race_list.h"
+#include "race/summary_printer.h"
 #include "screen/console.h"
 #include "screen/display_settings.h"
 #include "system/printer.h"
@@ -17,7 +19,11 @@ namespace brantwood {
 // The whole state of one run of the program. Each routine takes the parts it reads and
 // writes; nothing lives in globals.
 struct Program {
+  // Race summaries are printed on the printer, as the order sheet is.
   Program(Console& screen, Printer& page_printer, std::filesystem::path cap_directory);
+  // Race summaries are printed by a printer of their own.
+  Program(Console& screen, Printer& page_printer, SummaryPrinter& summaries,
+          std::filesystem::path cap_directory);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
   Program(Program&&) = delete;
@@ -26,7 +32,9 @@ struct Program {
 
   Console& console;
   Printer& printer;
-  std::filesystem::path directory;  // where cap.cfg is kept: the current directory
+  PlainSummaryPrinter summary_on_printer{printer};
+  SummaryPrinter& summary_printer;
+  std::filesystem::path directory;  // where cap.cfg is kept and races are saved
 
   DisplaySettings display;
 
@@ -34,6 +42,8 @@ struct Program {
   HorseEntry horse;
   RatingValues ratings;
   HorseForm horse_form{horse};
+  // Every horse rated since "HANDICAP A RACE" was chosen, in order.
+  RaceList race;
 
   // The order form's values, kept from one correction to the next.
   OrderValues order;
@@ -41,6 +51,11 @@ struct Program {
 
   // The screen and form engine: screen catalogue, field table, field texts, editor.
   FormEngine forms;
+
+ private:
+  // No summary printer: summaries go to the printer.
+  Program(Console& console, Printer& printer, SummaryPrinter* summary_printer,
+          std::filesystem::path directory);
 };
 
 // The part of the program an activity that runs forms may use.

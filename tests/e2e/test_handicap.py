@@ -61,7 +61,10 @@ def test_two_horses_rated_in_turn(binary):
         type_horse(s, EXAMPLE_B)
         expect_equal(result_line(s), "The rating of this horse is 114-102", "second horse")
 
+        # Two horses make a race: its summary comes up before the menu.
         s.text("n", settle=False)
+        s.wait_for("RACE SUMMARY")
+        s.esc()
         s.wait_for(MENU_TITLE)
         s.text("5")
         s.text("y", settle=False)

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "handicap/horse_entry.h"
+#include "race/race_columns.h"
+
+namespace brantwood {
+
+// The entry's values by index, in field order (0 is horse_name), as a race file reads and
+// writes them. The accessors are inline: a race file passes through them millions of
+// times.
+namespace entry_value_detail {
+using TextValue = std::string HorseEntry::*;
+using NumberValue = float HorseEntry::*;
+using EntryValue = std::variant<TextValue, NumberValue>;
+
+inline constexpr std::array<EntryValue, entry_value_count> values_in_field_order = {
+    &HorseEntry::horse_name,       &HorseEntry::last_distance_code,
+    &HorseEntry::distance_code,    &HorseEntry::speed_rating,
+    &HorseEntry::track_variant,    &HorseEntry::half_mile_time,
+    &HorseEntry::final_time,       &HorseEntry::sex,
+    &HorseEntry::won_last_race,    &HorseEntry::lengths_behind,
+    &HorseEntry::weight_last_race, &HorseEntry::weight_this_race,
+    &HorseEntry::jockey_last_race, &HorseEntry::jockey_this_race,
+    &HorseEntry::post_position,    &HorseEntry::beaten_favorite,
+    &HorseEntry::class_move,
+};
+}  // namespace entry_value_detail
+
+// True for the values held as numbers (the distance codes, speed rating, track variant,
+// lengths behind, both weights and the post position). Index 0 to 16.
+inline bool is_number_value(std::size_t index) {
+  return std::holds_alternative<entry_value_detail::NumberValue>(
+      entry_value_detail::values_in_field_order[index]);
+}
+
+// The number value at the index; throws std::bad_variant_access for a text value.
+inline float number_value(const HorseEntry& entry, std::size_t index) {
+  return entry.*std::get<entry_value_detail::NumberValue>(
+                    entry_value_detail::values_in_field_order[index]);
+}
+inline void set_number_value(HorseEntry& entry, std::size_t index, float value) {
+  entry.*std::get<entry_value_detail::NumberValue>(
+             entry_value_detail::values_in_field_order[index]) = value;
+}
+
+// The text value at the index; throws std::bad_variant_access for a number value.
+inline std::string& text_value(HorseEntry& entry, std::size_t index) {
+  return entry.*
+         std::get<entry_value_detail::TextValue>(entry_value_detail::values_in_field_order[index]);
+}
+
+// The text value as a race file writes it: as the form shows it, without the blanks that
+// fill the field (" ALPHA", "47:1").
+inline std::string_view shown_text_value(const HorseEntry& entry, std::size_t index) {
+  const std::string_view text = entry.*std::get<entry_value_detail::TextValue>(
+                                           entry_value_detail::values_in_field_order[index]);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// A number as a race file writes it: a whole number without a leading blank ("289",
+// "-14", "0"); a value with a fraction as the program writes numbers, without the
+// leading blank ("1.5").
+void append_plain_number(std::string& text, float value);
+std::string plain_number_text(float value);
+
+}  // namespace brantwood

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <istream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "race/race_columns.h"
+
+namespace brantwood {
+
+// One horse as a race file writes it: the texts of its seventeen entry values in field
+// order. A value whose column the file lacks holds the text a new horse's field shows.
+class RaceRow {
+ public:
+  std::size_t line = 0;  // the line of the file where the row starts
+
+  // The text of entry value 0 to 16 (horse_name first); valid until the row changes.
+  [[nodiscard]] std::string_view value(std::size_t index) const {
+    const Span& span = spans_.at(index);
+    return std::string_view(text_).substr(span.start, span.length);
+  }
+
+  // Empties the row for the values of another horse, keeping its storage.
+  void clear() { text_.clear(); }
+  // Gives entry value 0 to 16 its text; a value set twice keeps the second text.
+  void set_value(std::size_t index, std::string_view text) {
+    spans_.at(index) = {text_.size(), text.size()};
+    text_.append(text);
+  }
+
+ private:
+  struct Span {
+    std::size_t start = 0;
+    std::size_t length = 0;
+  };
+  // The values one after another in one string, which costs less than one string each.
+  std::string text_;
+  std::array<Span, entry_value_count> spans_{};
+};
+
+// The rows of one race, in file order.
+struct RaceRows {
+  std::string race;  // the race column's value; empty when the file has no such column
+  std::vector<RaceRow> rows;
+};
+
+// A race file that cannot be read: "FILE:LINE: what is wrong" (no line when the fault
+// belongs to no line, such as a file that cannot be read at all).
+class RaceFileError : public std::runtime_error {
+ public:
+  RaceFileError(const std::string& file, std::size_t line, const std::string& message);
+};
+
+// Reads a race file one race at a time, so that memory holds one race and one block of
+// the file, never the whole file. The file is CSV (RFC 4180: fields separated by commas,
+// a field in double quotes may hold commas, line ends and doubled quotes; blanks belong
+// to the field) whose first row names the columns: the entry values' names, optionally
+// "race", and the three columns of a rated race, which are read past. A race is a run of
+// rows with the same race value; a file without the race column is one race.
+class RaceFileReader {
+ public:
+  // Reads from the stream; the file's name goes into every error.
+  RaceFileReader(std::istream& input, std::string file_name);
+  ~RaceFileReader();
+  RaceFileReader(const RaceFileReader&) = delete;
+  RaceFileReader& operator=(const RaceFileReader&) = delete;
+
+  // Replaces the content of race with the next race's rows; false when the file has no
+  // more. Throws RaceFileError for a file without a header row, an unknown or repeated
+  // column, a row with more or fewer fields than the header, quotes that do not pair up,
+  // or a stream that fails.
+  bool next_race(RaceRows& race);
+
+  // True when the header names the race column (known once next_race has been called).
+  [[nodiscard]] bool has_race_column() const;
+
+  [[nodiscard]] const std::string& file_name() const;
+
+ private:
+  class Parser;
+  std::unique_ptr<Parser> parser_;
+};
+
+}  // namespace brantwood
