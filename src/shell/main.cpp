@@ -20,7 +20,7 @@ int run_on_terminal() {
   TerminalConsole console;
   ScreenDriver driver;
   console.attach_video_device(&driver);
-  SystemPrinter printer;
+  SystemPrinter printer(system_printer_settings_from_environment());
   Program program(console, printer, ".");
   ProgramEnd end;
   try {
@@ -30,8 +30,8 @@ int run_on_terminal() {
     return interrupted.exit_status();
   }
   console.close_keeping_screen();
-  if (!end.report.empty()) {
-    std::fprintf(stderr, "%s\n", end.report.c_str());
+  if (const std::string report = end_report_text(end); !report.empty()) {
+    std::fprintf(stderr, "%s\n", report.c_str());
   }
   return end.exit_status;
 }
