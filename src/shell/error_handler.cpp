@@ -42,7 +42,10 @@ std::string end_report_text(const ProgramEnd& end) {
   if (end.detail.empty()) {
     return end.report;
   }
-  return end.report + "\n" + end.detail;
+  std::string text = end.report;
+  text += '\n';
+  text += end.detail;
+  return text;
 }
 
 }  // namespace brantwood
