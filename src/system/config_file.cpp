@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 // As many links as the system itself follows before it gives up with ELOOP.
 constexpr int symlink_hops_limit = 40;
 constexpr mode_t permission_bits = 07777;
+constexpr mode_t ordinary_permissions = 0666;  // before the umask takes its part
 
 [[noreturn]] void fail(const fs::path& file, const std::string& what, int error_number) {
   throw ProgramError(error_code_for_errno(error_number), file_failure(file, what, error_number));
@@ -36,8 +37,8 @@ class Descriptor {
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
+  [[nodiscard]] int get() const { return fd_; }
+  [[nodiscard]] bool valid() const { return fd_ >= 0; }
   // Closes now; false (errno set) when a delayed write error shows only here.
   bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
@@ -69,7 +70,7 @@ std::string first_item(const std::string& line) {
 mode_t ordinary_file_mode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
+  return static_cast<mode_t>(ordinary_permissions & ~mask);
 }
 
 // The file the path finally names once symbolic links are followed; a link whose target

@@ -43,7 +43,8 @@ std::optional<std::string> read_bounded(int fd, std::size_t limit, ReadEnd end) 
     }
     const std::string_view piece(buffer.data(), static_cast<std::size_t>(got));
     text.append(piece);
-    if (end == ReadEnd::after_a_line_end && piece.find_first_of(line_ends) != piece.npos) {
+    if (end == ReadEnd::after_a_line_end &&
+        piece.find_first_of(line_ends) != std::string_view::npos) {
       break;
     }
   }

@@ -13,8 +13,6 @@
 
 #include "system/stop_request.h"
 
-extern char** environ;
-
 namespace brantwood {
 namespace {
 
@@ -44,7 +42,7 @@ struct Pipe {
   }
   Pipe(const Pipe&) = delete;
   Pipe& operator=(const Pipe&) = delete;
-  bool open() const { return read_end >= 0; }
+  [[nodiscard]] bool open() const { return read_end >= 0; }
   void close_read() { close_end(read_end); }
   void close_write() { close_end(write_end); }
 
@@ -91,6 +89,7 @@ class SpawnSetup {
   // Starts the program; -1 when it cannot be started.
   pid_t start(const std::vector<std::string>& arguments, char** environment) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) {
       argv.push_back(const_cast<char*>(argument.c_str()));
     }
@@ -107,21 +106,21 @@ class SpawnSetup {
   posix_spawnattr_t attributes_;
 };
 
-// While it lives, SIGPIPE is ignored, so a program that stops reading gives EPIPE rather
-// than ending the whole program.
-class SigpipeIgnored {
+// While it lives, the signal has the given disposition; the previous one comes back after.
+class ScopedSignalAction {
  public:
-  SigpipeIgnored() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, &previous_);
+  ScopedSignalAction(int signal_number, void (*handler)(int)) : signal_number_(signal_number) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal_number_, &action, &previous_);
   }
-  ~SigpipeIgnored() { sigaction(SIGPIPE, &previous_, nullptr); }
-  SigpipeIgnored(const SigpipeIgnored&) = delete;
-  SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
+  ~ScopedSignalAction() { sigaction(signal_number_, &previous_, nullptr); }
+  ScopedSignalAction(const ScopedSignalAction&) = delete;
+  ScopedSignalAction& operator=(const ScopedSignalAction&) = delete;
 
  private:
+  int signal_number_;
   struct sigaction previous_ {};
 };
 
@@ -158,19 +157,27 @@ std::optional<int> exit_status_of(int wait_status) {
   return WEXITSTATUS(wait_status);
 }
 
+// The three standard streams of a program to start.
+struct ProgramPipes {
+  Pipe input;
+  Pipe output;
+  Pipe errors;
+  [[nodiscard]] bool open() const { return input.open() && output.open() && errors.open(); }
+};
+
 // The started program as the wait sees it: its input still to write, its output streams
 // still open, and what they have brought so far.
 class RunningProgram {
  public:
-  RunningProgram(pid_t pid, const ProgramRequest& request, Pipe& input, Pipe& output, Pipe& errors,
+  RunningProgram(pid_t pid, const ProgramRequest& request, ProgramPipes& pipes,
                  ProgramOutcome& outcome)
       : pid_(pid),
         deadline_(steady_clock::now() + request.time_limit),
         limit_(request.output_limit),
         unwritten_(request.input),
-        input_(input),
-        output_(output),
-        errors_(errors),
+        input_(pipes.input),
+        output_(pipes.output),
+        errors_(pipes.errors),
         outcome_(outcome) {
     make_non_blocking(input_.write_end);
     make_non_blocking(output_.read_end);
@@ -218,11 +225,15 @@ class RunningProgram {
   }
 
   void kill_everything() {
-    ::kill(-pid_, SIGKILL);  // the session leader's process group: it and its children
+    outcome_.status.reset();
+    // The session leader's process group: it and its children. A program this user may
+    // not kill (one that changed its user) is left rather than waited for without end.
+    if (::kill(-pid_, SIGKILL) != 0 && ::kill(pid_, SIGKILL) != 0) {
+      return;
+    }
     int wait_status = 0;
     while (waitpid(pid_, &wait_status, 0) < 0 && errno == EINTR) {
     }
-    outcome_.status.reset();
   }
 
   // Sleeps until a stream is ready, a signal arrives or the time has passed, then writes
@@ -280,7 +291,7 @@ class RunningProgram {
   }
 
   // Reads one piece of a stream; false when nothing more will come from it now.
-  bool read_some(Pipe& stream, std::string& text) {
+  bool read_some(Pipe& stream, std::string& text) const {
     std::array<char, chunk_size> buffer{};
     const std::size_t wanted = std::min(buffer.size(), limit_ - text.size());
     const ssize_t got = ::read(stream.read_end, buffer.data(), wanted);
@@ -322,33 +333,36 @@ class RunningProgram {
 
 ProgramOutcome run_to_end(const ProgramRequest& request) {
   ProgramOutcome outcome;
-  Pipe input;
-  Pipe output;
-  Pipe errors;
-  if (!input.open() || !output.open() || !errors.open() || request.arguments.empty()) {
+  ProgramPipes pipes;
+  if (!pipes.open() || request.arguments.empty()) {
     return outcome;
   }
   std::vector<std::string> environment = environment_with(request.environment_settings);
   std::vector<char*> envp;
+  envp.reserve(environment.size() + 1);
   for (std::string& variable : environment) {
     envp.push_back(variable.data());
   }
   envp.push_back(nullptr);
 
+  // A program that stops reading gives EPIPE rather than ending this one with SIGPIPE; and
+  // SIGCHLD must not be ignored (a parent may have left it so), or the program's exit
+  // status would be thrown away.
+  const ScopedSignalAction broken_pipe_ignored(SIGPIPE, SIG_IGN);
+  const ScopedSignalAction exit_status_kept(SIGCHLD, SIG_DFL);
   SpawnSetup setup;
-  setup.connect(input.read_end, STDIN_FILENO);
-  setup.connect(output.write_end, STDOUT_FILENO);
-  setup.connect(errors.write_end, STDERR_FILENO);
+  setup.connect(pipes.input.read_end, STDIN_FILENO);
+  setup.connect(pipes.output.write_end, STDOUT_FILENO);
+  setup.connect(pipes.errors.write_end, STDERR_FILENO);
   const pid_t pid = setup.start(request.arguments, envp.data());
-  input.close_read();
-  output.close_write();
-  errors.close_write();
+  pipes.input.close_read();
+  pipes.output.close_write();
+  pipes.errors.close_write();
   if (pid < 0) {
     return outcome;
   }
   outcome.started = true;
-  const SigpipeIgnored ignoring;
-  RunningProgram(pid, request, input, output, errors, outcome).wait_for_end();
+  RunningProgram(pid, request, pipes, outcome).wait_for_end();
   return outcome;
 }
 

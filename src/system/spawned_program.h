@@ -9,14 +9,17 @@
 
 namespace brantwood {
 
+// What a run keeps of each output stream unless asked otherwise.
+inline constexpr std::size_t default_output_limit = 4096;
+
 // A program to start from an argument list (found on PATH, never through a shell) and
 // how long and how much of it to wait for.
 struct ProgramRequest {
   std::vector<std::string> arguments;
-  std::string_view input;                         // written to its standard input
-  std::vector<std::string> environment_settings;  // NAME=value, each replacing its name
-  std::chrono::milliseconds time_limit{0};        // it is stopped when this has passed
-  std::size_t output_limit = 4096;                // bytes kept of each output stream
+  std::string_view input;                           // written to its standard input
+  std::vector<std::string> environment_settings;    // NAME=value, each replacing its name
+  std::chrono::milliseconds time_limit{0};          // it is stopped when this has passed
+  std::size_t output_limit = default_output_limit;  // bytes kept of each output stream
 };
 
 // How a started program ended.

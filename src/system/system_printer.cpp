@@ -25,6 +25,8 @@ constexpr std::string_view page_end_on_file = "\f\n";
 constexpr mode_t owner_only = S_IRUSR | S_IWUSR;
 constexpr mode_t permission_bits = 07777;
 constexpr long long ms_per_second = 1000;
+constexpr long long ms_per_tenth = 100;
+constexpr unsigned char delete_character = 0x7f;
 
 [[noreturn]] void throw_file_error(int error_number, const std::string& path,
                                    const std::string& what) {
@@ -46,7 +48,7 @@ class OpenFile {
   }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
-  int fd() const { return fd_; }
+  [[nodiscard]] int fd() const { return fd_; }
   // Closes now and reports the error a delayed write may only show here.
   int close_reporting_error() {
     const int result = ::close(std::exchange(fd_, -1));
@@ -60,7 +62,7 @@ class OpenFile {
 // "10 seconds", or "0.5 seconds" for a limit the test hook shortened.
 std::string seconds_text(milliseconds limit) {
   const long long whole = limit.count() / ms_per_second;
-  const long long tenths = limit.count() % ms_per_second / (ms_per_second / 10);
+  const long long tenths = limit.count() % ms_per_second / ms_per_tenth;
   return std::to_string(whole) + (tenths != 0 ? "." + std::to_string(tenths) : "") +
          (limit == std::chrono::seconds(1) ? " second" : " seconds");
 }
@@ -73,13 +75,13 @@ std::string first_said_line(std::string_view output) {
     std::string line(output.substr(0, end));
     for (char& character : line) {
       const auto code = static_cast<unsigned char>(character);
-      if (code < ' ' || code == 0x7f) {
+      if (code < ' ' || code == delete_character) {
         character = ' ';
       }
     }
-    const std::size_t last = line.find_last_not_of(' ');
-    if (last != std::string::npos) {
-      return line.substr(line.find_first_not_of(' '), last + 1 - line.find_first_not_of(' '));
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first != std::string::npos) {
+      return line.substr(first, line.find_last_not_of(' ') + 1 - first);
     }
     output = end == std::string_view::npos ? std::string_view{} : output.substr(end + 1);
   }
