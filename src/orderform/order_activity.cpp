@@ -1,5 +1,6 @@
 #include "orderform/order_activity.h"
 
+#include <optional>
 #include <string_view>
 
 #include "forms/field_verdict.h"
@@ -13,6 +14,7 @@ namespace brantwood {
 namespace {
 
 constexpr Tone confirm_tone{warning_hertz, 3};
+constexpr double destination_message_seconds = 3;
 
 // Puts up the order form variant of the display and runs it until the user ends it; the
 // values come from the defaults of a new order or stay as they were for a correction.
@@ -41,10 +43,24 @@ bool order_is_correct(const FormSession& session) {
   return ask(session, correct_question) == 'Y';
 }
 
+// Tells the user where the printed page went, which need not be a printer: without one
+// the sheet, card details and all, is kept in a file.
+void show_page_destination(const FormSession& session, const Printer& printer) {
+  const std::optional<PageDestination> destination = printer.last_page_destination();
+  if (!destination) {
+    return;
+  }
+  show_prompt(session, destination->kind == PageDestination::Kind::printer
+                           ? "Order sheet sent to printer " + destination->name
+                           : "Order sheet saved to " + destination->name);
+  wait_seconds_or_key(session.console, destination_message_seconds);
+}
+
 void print_after_any_key(const FormSession& session, Printer& printer, const OrderValues& order) {
   show_prompt(session, "Prepare printer and strike any key to continue");
   wait_any_key(session.console);
   print_order_sheet(printer, order);
+  show_page_destination(session, printer);
 }
 
 }  // namespace

@@ -19,15 +19,26 @@ std::string PlainSummaryPrinter::print_page(const std::vector<std::string>& line
   return "printed";
 }
 
-SystemSummaryPrinter::SystemSummaryPrinter()
-    : printer_(SystemPrinterSettings{"Brantwood Handicapper race summary", summary_file_name}) {}
+namespace {
+
+SystemPrinterSettings summary_settings(SystemPrinterSettings settings) {
+  settings.title = "Brantwood Handicapper race summary";
+  settings.sheet_file = summary_file_name;
+  return settings;
+}
+
+}  // namespace
+
+SystemSummaryPrinter::SystemSummaryPrinter(const SystemPrinterSettings& order_sheet_settings)
+    : printer_(summary_settings(order_sheet_settings)) {}
 
 std::string SystemSummaryPrinter::print_page(const std::vector<std::string>& lines) {
-  // The system printer makes the same choice when the page is done.
-  const std::optional<std::string> destination = spooler_default_destination();
   print_lines(printer_, lines);
-  return destination ? "sent to printer " + *destination
-                     : std::string("added to ") + summary_file_name;
+  const std::optional<PageDestination> destination = printer_.last_page_destination();
+  if (destination && destination->kind == PageDestination::Kind::printer) {
+    return "sent to printer " + destination->name;
+  }
+  return std::string("added to ") + summary_file_name;
 }
 
 }  // namespace brantwood

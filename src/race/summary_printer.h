@@ -35,7 +35,8 @@ inline constexpr const char* summary_file_name = "race-summary.txt";
 // is set up, else appended to race-summary.txt.
 class SystemSummaryPrinter : public SummaryPrinter {
  public:
-  SystemSummaryPrinter();
+  // The spooler's time limits come from the order sheet's settings.
+  explicit SystemSummaryPrinter(const SystemPrinterSettings& order_sheet_settings);
   std::string print_page(const std::vector<std::string>& lines) override;
 
  private:

@@ -27,6 +27,21 @@ int seconds_to_count(int start, double seconds) {
   return static_cast<int>(count < 0 ? count + seconds_per_minute : count);
 }
 
+// Pauses until the seconds have passed on the clock's seconds field, asking before each
+// pause whether to stop early; true when it stopped early.
+template <typename StopEarly>
+bool count_seconds(Console& console, double seconds, StopEarly stop_early) {
+  const int start = seconds_field(console);
+  const int target = seconds_to_count(start, seconds);
+  while ((seconds_field(console) - start + seconds_per_minute) % seconds_per_minute < target) {
+    if (stop_early()) {
+      return true;
+    }
+    console.pause_briefly();
+  }
+  return false;
+}
+
 }  // namespace
 
 void print_centered_60(Console& console, int row, std::string_view text) {
@@ -60,11 +75,11 @@ void clear_to_normal_colors(Console& console, const DisplaySettings& display) {
 }
 
 void wait_seconds(Console& console, double seconds) {
-  const int start = seconds_field(console);
-  const int target = seconds_to_count(start, seconds);
-  while ((seconds_field(console) - start + seconds_per_minute) % seconds_per_minute < target) {
-    console.pause_briefly();
-  }
+  count_seconds(console, seconds, [] { return false; });
+}
+
+bool wait_seconds_or_key(Console& console, double seconds) {
+  return count_seconds(console, seconds, [&console] { return !console.poll_key().empty(); });
 }
 
 void send_screen_command(Console& console, std::string_view text) {

@@ -31,6 +31,10 @@ void clear_to_normal_colors(Console& console, const DisplaySettings& display);
 // only, across minute boundaries; 0 and 60 return at once).
 void wait_seconds(Console& console, double seconds);
 
+// Like wait_seconds, but a key pressed meanwhile ends the wait early and is dropped.
+// True when a key ended it.
+bool wait_seconds_or_key(Console& console, double seconds);
+
 // Delivers the text to the screen driver one character at a time through the video
 // channel.
 void send_screen_command(Console& console, std::string_view text);

@@ -1,5 +1,7 @@
 #include "shell/error_handler.h"
 
+#include <utility>
+
 #include "screen/program_error.h"
 
 namespace brantwood {
@@ -23,7 +25,7 @@ std::string standard_error_report(int code) {
   return standard_error_message(code) + " (error " + std::to_string(code) + ")";
 }
 
-ProgramEnd handle_error(Console& console, int code) {
+ProgramEnd handle_error(Console& console, int code, std::string detail) {
   console.clear_screen();
   console.set_display_enabled(true);
   if (is_file_problem(code)) {
@@ -33,7 +35,17 @@ ProgramEnd handle_error(Console& console, int code) {
     console.write_text(hint_text, true);
     console.write_text("", true);
   }
-  return {error_exit_status, standard_error_report(code)};
+  return {error_exit_status, standard_error_report(code), std::move(detail)};
+}
+
+std::string end_report_text(const ProgramEnd& end) {
+  if (end.detail.empty()) {
+    return end.report;
+  }
+  std::string text = end.report;
+  text += '\n';
+  text += end.detail;
+  return text;
 }
 
 }  // namespace brantwood

@@ -25,8 +25,9 @@ int run_on_terminal() {
   TerminalConsole console;
   ScreenDriver driver;
   console.attach_video_device(&driver);
-  SystemPrinter printer;
-  SystemSummaryPrinter summary_printer;
+  const SystemPrinterSettings printer_settings = system_printer_settings_from_environment();
+  SystemPrinter printer(printer_settings);
+  SystemSummaryPrinter summary_printer(printer_settings);
   Program program(console, printer, summary_printer, ".");
   ProgramEnd end;
   try {
@@ -36,8 +37,8 @@ int run_on_terminal() {
     return interrupted.exit_status();
   }
   console.close_keeping_screen();
-  if (!end.report.empty()) {
-    std::fprintf(stderr, "%s\n", end.report.c_str());
+  if (const std::string report = end_report_text(end); !report.empty()) {
+    std::fprintf(stderr, "%s\n", report.c_str());
   }
   return end.exit_status;
 }

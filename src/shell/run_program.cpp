@@ -12,7 +12,7 @@ ProgramEnd run_program(Program& program) {
     run_main_loop(program);
     return {};
   } catch (const ProgramError& error) {
-    return handle_error(program.console, error.code());
+    return handle_error(program.console, error.code(), error.what());
   }
 }
 

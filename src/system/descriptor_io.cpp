@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 
 namespace brantwood {
 namespace {
 constexpr std::size_t read_chunk = 4096;
-}
+constexpr std::string_view line_ends = "\r\n";
+}  // namespace
 
 bool write_all(int fd, std::string_view text) {
   while (!text.empty()) {
@@ -23,11 +26,12 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
-std::optional<std::string> read_all(int fd) {
+std::optional<std::string> read_bounded(int fd, std::size_t limit, ReadEnd end) {
   std::string text;
-  char buffer[read_chunk];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+  std::array<char, read_chunk> buffer{};
+  while (text.size() < limit) {
+    const std::size_t wanted = std::min(buffer.size(), limit - text.size());
+    const ssize_t got = ::read(fd, buffer.data(), wanted);
     if (got < 0 && errno == EINTR) {
       continue;
     }
@@ -35,10 +39,16 @@ std::optional<std::string> read_all(int fd) {
       return std::nullopt;
     }
     if (got == 0) {
-      return text;
+      break;
     }
-    text.append(buffer, static_cast<std::size_t>(got));
+    const std::string_view piece(buffer.data(), static_cast<std::size_t>(got));
+    text.append(piece);
+    if (end == ReadEnd::after_a_line_end &&
+        piece.find_first_of(line_ends) != std::string_view::npos) {
+      break;
+    }
   }
+  return text;
 }
 
 }  // namespace brantwood

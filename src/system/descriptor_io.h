@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,17 @@ namespace brantwood {
 // False when a write fails or writes nothing; errno then tells why.
 bool write_all(int fd, std::string_view text);
 
-// Reads the file descriptor to its end, going on after interruptions by signals. Nothing
-// when a read fails; errno then tells why.
-std::optional<std::string> read_all(int fd);
+// Where a bounded read may stop before its bound.
+enum class ReadEnd {
+  at_end_of_file,    // only the end of the file (or the bound) stops it
+  after_a_line_end,  // so does the first carriage return or line feed read
+};
+
+// Reads from the file descriptor until its end or until `limit` bytes have been read (a
+// file that never ends, such as /dev/zero, cannot exhaust memory), going on after
+// interruptions by signals. With ReadEnd::after_a_line_end it also stops once a line end
+// has been read; what follows the line end in the last piece read may be returned too.
+// Nothing when a read fails; errno then tells why.
+std::optional<std::string> read_bounded(int fd, std::size_t limit, ReadEnd end);
 
 }  // namespace brantwood

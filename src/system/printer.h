@@ -1,10 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brantwood {
+
+// Where a finished page went, so that the user can be told.
+struct PageDestination {
+  enum class Kind { printer, file };
+  Kind kind = Kind::printer;
+  std::string name;  // the printer's name, or the file's name
+  bool operator==(const PageDestination&) const = default;
+};
 
 // A line printer of 80 columns whose print position starts at column 1 of each line.
 // Failures throw ProgramError with the error code of the condition.
@@ -19,6 +29,9 @@ class Printer {
   virtual void money_amount(double value) = 0;
   // Ends the page: character 12 and a line end. The page is complete after it.
   virtual void form_feed() = 0;
+  // Where the last finished page went; nothing before the first page, or when the printer
+  // has nothing to tell.
+  virtual std::optional<PageDestination> last_page_destination() const { return std::nullopt; }
 };
 
 // Keeps track of the print position and turns the printer operations into plain text;
@@ -47,6 +60,11 @@ void lprint_centered(Printer& printer, std::string_view text);
 class CapturePrinter : public TextPrinter {
  public:
   const std::string& printed() const { return printed_; }
+  // Makes every finished page report this destination, as a real printer would.
+  void set_destination(PageDestination destination) { destination_ = std::move(destination); }
+  std::optional<PageDestination> last_page_destination() const override {
+    return pages_ > 0 ? destination_ : std::nullopt;
+  }
   // The printed text split at line ends ("\n"), without them.
   std::vector<std::string> lines() const;
   int pages() const { return pages_; }
@@ -58,6 +76,7 @@ class CapturePrinter : public TextPrinter {
  private:
   std::string printed_;
   int pages_ = 0;
+  std::optional<PageDestination> destination_;
 };
 
 }  // namespace brantwood

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstring>
 
+#include "system/stop_request.h"
+
 namespace brantwood {
 namespace {
 
@@ -15,8 +17,8 @@ constexpr int signal_status_base = 128;
 constexpr std::size_t reset_capacity = 256;
 
 // A signal handler can reach nothing but static storage, so what the handlers need lives
-// here, written only while no handler of ours is installed or before a crash can use it.
-volatile std::sig_atomic_t stop_signal = 0;
+// here (the stop request in the system layer, where every wait can see it), written only
+// while no handler of ours is installed or before a crash can use it.
 struct CrashRestore {
   int terminal_fd = -1;
   int output_fd = -1;
@@ -28,7 +30,7 @@ struct CrashRestore {
 CrashRestore crash_restore;
 struct sigaction previous_actions[NSIG];
 
-extern "C" void record_stop(int signal_number) { stop_signal = signal_number; }
+extern "C" void record_stop(int signal_number) { record_stop_request(signal_number); }
 
 // Only async-signal-safe calls: tcsetattr, write, raise.
 extern "C" void restore_terminal_and_crash(int signal_number) {
@@ -61,7 +63,7 @@ Interrupted::Interrupted(int signal_number)
 int Interrupted::exit_status() const { return signal_status_base + signal_number_; }
 
 SignalGuard::SignalGuard(int terminal_fd, int output_fd) {
-  stop_signal = 0;
+  clear_stop_request();
   crash_restore = CrashRestore{};
   crash_restore.terminal_fd = terminal_fd;
   crash_restore.output_fd = output_fd;
@@ -93,15 +95,9 @@ void SignalGuard::set_crash_reset_sequence(std::string_view sequence) {
   crash_restore.reset_length = length;
 }
 
-std::optional<int> SignalGuard::pending_stop() {
-  const int signal_number = stop_signal;
-  if (signal_number == 0) {
-    return std::nullopt;
-  }
-  return signal_number;
-}
+std::optional<int> SignalGuard::pending_stop() { return pending_stop_request(); }
 
-void SignalGuard::request_stop(int signal_number) { stop_signal = signal_number; }
+void SignalGuard::request_stop(int signal_number) { record_stop_request(signal_number); }
 
 void SignalGuard::throw_if_stop_requested() {
   if (const auto signal_number = pending_stop()) {

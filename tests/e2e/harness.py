@@ -99,9 +99,10 @@ class Session:
     """One run of the program in a pseudo-terminal."""
 
     def __init__(self, binary, rows=SCREEN_ROWS, columns=SCREEN_COLUMNS, term=TERM,
-                 files=None, env=None, prepare=None):
+                 files=None, env=None, prepare=None, wrapper=None):
         """files: {name: text or bytes} written into the working directory first;
-        prepare: a function called with the directory before the program starts."""
+        prepare: a function called with the directory before the program starts;
+        wrapper: command words that start the binary (e.g. setpriv to run as another user)."""
         self.rows, self.columns, self.term = rows, columns, term
         self.directory = tempfile.mkdtemp(prefix="brantwood-e2e-")
         for name, content in (files or {}).items():
@@ -118,7 +119,8 @@ class Session:
         self.stream = _Stream(self.screen)
         self.output = bytearray()
         self.exit_status = None
-        self.child = pexpect.spawn(os.path.abspath(binary), [], cwd=self.directory,
+        command = list(wrapper or []) + [os.path.abspath(binary)]
+        self.child = pexpect.spawn(command[0], command[1:], cwd=self.directory,
                                    env=environment, dimensions=(rows, columns))
 
     # --- lifetime -----------------------------------------------------------------

@@ -175,7 +175,9 @@ def test_with_a_default_printer_the_page_goes_to_lp(binary):
         fill_visa_order_and_print(s)
         s.wait_for(MENU_TITLE)
         with open(os.path.join(programs, "lp-page"), "rb") as file:
-            expect_equal(file.read(), golden_visa_sheet(), "the page lp read")
+            # The page ends at its form feed: a line end after it is a second, blank page
+            # on a queue with a driver.
+            expect_equal(file.read(), golden_visa_sheet()[:-1], "the page lp read")
         with open(os.path.join(programs, "lp-arguments")) as file:
             expect_equal(file.read(), "-s\n-t\nBrantwood Handicapper order sheet\n",
                          "lp's arguments")
@@ -187,9 +189,9 @@ def test_a_printer_that_fails_ends_the_program_through_the_error_handler(binary)
         fill_visa_order_and_print(s)
         expect_equal(s.wait_for_exit(), 1, "exit status after a printer error")
         lines = [line.rstrip() for line in s.screen.display]
-        explained = "There is a problem finding a file on the disk.   Error code= 57"
-        if explained not in lines or not any(l.startswith("Device I/O error") for l in lines):
-            raise AssertionError("no explanation of the printer error:\n" + s.dump())
+        if "Device fault (error 25)" not in lines:
+            raise AssertionError("no report of the printer error:\n" + s.dump())
+        expect_equal(s.read_file(SHEET, "rb"), golden_visa_sheet(), "the page kept in the file")
 
 
 if __name__ == "__main__":

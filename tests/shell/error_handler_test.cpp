@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screen/program_error.h"
 #include "screen/virtual_console.h"
 
 namespace brantwood::testing {
@@ -40,6 +41,24 @@ TEST(ErrorHandler, ExplainsFileProblemsAndReportsTheStandardMessage) {
               c.file_problem ? hint : std::string(hint.size(), ' '))
         << c.code;
   }
+}
+
+TEST(ErrorHandler, TheErrorsDetailFollowsTheReportOnItsOwnLines) {
+  const struct {
+    const char* detail;
+    const char* text;
+  } cases[] = {
+      {"", "Permission denied (error 70)"},
+      {"cap.cfg in /home/ann cannot be created (Permission denied)",
+       "Permission denied (error 70)\ncap.cfg in /home/ann cannot be created (Permission denied)"},
+  };
+  for (const auto& c : cases) {
+    VirtualConsole console;
+    const ProgramEnd end = handle_error(console, error_code::permission_denied, c.detail);
+    EXPECT_EQ(end.report, "Permission denied (error 70)");
+    EXPECT_EQ(end_report_text(end), c.text);
+  }
+  EXPECT_EQ(end_report_text(ProgramEnd{}), "") << "a run without an error reports nothing";
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ TEST(Startup, EmptyConfigurationFileEndsInErrorSixtyTwo) {
   const auto end = session.run({});
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->report, "Input past end of file (error 62)");
+  EXPECT_EQ(end->detail, "cap.cfg in " + session.dir().path().string() + " is empty");
   EXPECT_NE(end->exit_status, 0);
   EXPECT_EQ(session.row(10), std::string(80, ' ')) << "code 62 shows no file-problem text";
 }
@@ -84,6 +85,8 @@ TEST(Startup, MissingDirectoryEndsInTheErrorHandler) {
   const auto end = session.run({});
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->report, "File not found (error 53)");
+  EXPECT_EQ(end->detail, "cap.cfg in " + session.dir().path().string() +
+                             " cannot be created (No such file or directory)");
   EXPECT_EQ(session.text_at(10, 1, 63),
             "There is a problem finding a file on the disk.   Error code= 53");
 }
