@@ -16,12 +16,17 @@ std::string file_and_directory(const std::filesystem::path& file) {
   if (directory.empty()) {
     directory = ".";
   }
-  return full.filename().string() + " in " + directory;
+  // Appended piece by piece: GCC 12 misreads a chain of + on strings (-Wrestrict).
+  std::string named = full.filename().string();
+  named.append(" in ").append(directory);
+  return named;
 }
 
 std::string file_failure(const std::filesystem::path& file, const std::string& what,
                          int error_number) {
-  return file_and_directory(file) + " " + what + " (" + std::strerror(error_number) + ")";
+  std::string failure = file_and_directory(file);
+  failure.append(" ").append(what).append(" (").append(std::strerror(error_number)).append(")");
+  return failure;
 }
 
 }  // namespace brantwood
