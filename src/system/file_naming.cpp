@@ -12,10 +12,8 @@ std::string file_and_directory(const std::filesystem::path& file) {
     full = file;  // the current directory is gone: the path as given is all we know
   }
   full = full.lexically_normal();
-  std::string directory = full.parent_path().string();
-  if (directory.empty()) {
-    directory = ".";
-  }
+  const std::filesystem::path parent = full.parent_path();
+  const std::string directory = parent.empty() ? std::string(".") : parent.string();
   // Appended piece by piece: GCC 12 misreads a chain of + on strings (-Wrestrict).
   std::string named = full.filename().string();
   named.append(" in ").append(directory);
