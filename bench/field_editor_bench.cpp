@@ -49,10 +49,11 @@ std::vector<Key> one_horse() {
 }
 
 // Runs the editor field after field until the keys run out.
-void edit_until_exhausted(VirtualConsole& console, FormEngine& engine) {
+void edit_until_exhausted(VirtualConsole& console, const DisplaySettings& settings,
+                          FormEngine& engine) {
   try {
     for (;;) {
-      edit_field(console, engine);
+      edit_field(console, settings, engine);
     }
   } catch (const ScriptExhausted&) {
   }
@@ -67,7 +68,7 @@ void BM_EditorTypingHorses(benchmark::State& state) {
   }
   for (auto _ : state) {
     session.console.script_keys(batch);
-    edit_until_exhausted(session.console, session.engine);
+    edit_until_exhausted(session.console, session.settings, session.engine);
     if (session.engine.editor.current_field != 1 || session.engine.field_text[1][0] != 'S') {
       state.SkipWithError("the horses were not typed as planned");
       break;
@@ -91,7 +92,7 @@ void BM_EditorRandomKeys(benchmark::State& state) {
   }
   for (auto _ : state) {
     session.console.script_keys(batch);
-    edit_until_exhausted(session.console, session.engine);
+    edit_until_exhausted(session.console, session.settings, session.engine);
     session.console.clear_logs();  // the tone log would grow without end
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(batch.size()));

@@ -28,8 +28,8 @@ enum class EditOutcome {
 
 class FieldEditor {
  public:
-  FieldEditor(Console& console, FormEngine& engine)
-      : console_(console), engine_(engine), state_(engine.editor) {}
+  FieldEditor(Console& console, const DisplaySettings& settings, FormEngine& engine)
+      : console_(console), settings_(settings), engine_(engine), state_(engine.editor) {}
 
   FieldExit run() {
     // Every edit relies on the text being exactly as long as the field.
@@ -49,8 +49,10 @@ class FieldEditor {
           enter();
           break;
         case EditOutcome::left_field:
+          state_.field_done = true;
           return FieldExit::moved;
         case EditOutcome::form_ended:
+          state_.field_done = true;
           return FieldExit::form_ended;
       }
     }
@@ -66,6 +68,7 @@ class FieldEditor {
   // with the cursor on its units position, a text on its first editable position.
   void enter() {
     state_.edited_field = state_.current_field;
+    state_.field_done = false;
     if (field().is_number()) {
       state_.fresh_entry = true;
       state_.overtype = false;
@@ -81,7 +84,12 @@ class FieldEditor {
 
   void show_cursor() { console_.place_cursor(field().row, cursor_col(engine_), true); }
 
-  void wipe_message() { wipe_field_message(console_, engine_.message); }
+  // The wipe takes the cursor to the message line; it comes back into the field before
+  // the key is acted on, so a key that changes nothing does not leave it hidden there.
+  void wipe_message() {
+    wipe_field_message(console_, settings_, engine_.message);
+    show_cursor();
+  }
 
   EditOutcome carry_out(EditRequest request, const Key& key) {
     switch (request) {
@@ -124,7 +132,7 @@ class FieldEditor {
     }
     const Admission admission = admit_character(field(), text(), state_.cursor_pos, character);
     if (!admission.admitted) {
-      show_field_message(console_, engine_, admission.message);
+      show_field_message(console_, settings_, engine_, admission.message);
       return EditOutcome::stayed;
     }
     put_character(admission.character);
@@ -205,7 +213,7 @@ class FieldEditor {
   }
 
   EditOutcome previous_field() {
-    if (!validate_field(console_, engine_, state_.current_field)) {
+    if (!validate_field(console_, settings_, engine_, state_.current_field)) {
       return EditOutcome::check_failed;
     }
     state_.current_field =
@@ -214,7 +222,7 @@ class FieldEditor {
   }
 
   EditOutcome next_field() {
-    if (!validate_field(console_, engine_, state_.current_field)) {
+    if (!validate_field(console_, settings_, engine_, state_.current_field)) {
       return EditOutcome::check_failed;
     }
     state_.current_field =
@@ -261,6 +269,7 @@ class FieldEditor {
   }
 
   Console& console_;
+  const DisplaySettings& settings_;
   FormEngine& engine_;
   EditorState& state_;
 };
@@ -275,9 +284,9 @@ void check_current_field(const FormEngine& engine) {
 
 }  // namespace
 
-FieldExit edit_field(Console& console, FormEngine& engine) {
+FieldExit edit_field(Console& console, const DisplaySettings& settings, FormEngine& engine) {
   check_current_field(engine);
-  return FieldEditor(console, engine).run();
+  return FieldEditor(console, settings, engine).run();
 }
 
 }  // namespace brantwood

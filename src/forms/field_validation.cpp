@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "forms/field_type_rules.h"
+#include "forms/form_warning.h"
 #include "screen/colors.h"
-#include "screen/console_routines.h"
 #include "text/number_text.h"
 
 namespace brantwood {
@@ -120,10 +120,14 @@ FieldVerdict check_every_field(const FieldTable& table, const FieldTexts& field_
   return std::nullopt;
 }
 
-void show_field_rejection(Console& console, FormEngine& engine, const FieldRejection& rejection) {
+void show_field_rejection(Console& console, const DisplaySettings& settings, FormEngine& engine,
+                          const FieldRejection& rejection) {
   engine.message.message_shown = true;
   engine.editor.current_field = rejection.resume_field;
   console.tone(rejection.tone.hertz, rejection.tone.ticks);
+  // A shorter message must not leave the ends of the text it replaces (the final pass's
+  // wait text) standing beside it.
+  blank_message_line(console, settings);
   console.place_cursor(message_row, message_column(rejection.message), false);
   console.set_colors(pc_color::black, pc_color::light_grey);
   console.write_text(rejection.message);
@@ -132,30 +136,32 @@ void show_field_rejection(Console& console, FormEngine& engine, const FieldRejec
   discard_typed_ahead(console);
 }
 
-void show_field_message(Console& console, FormEngine& engine, std::string_view text) {
-  show_field_rejection(console, engine,
+void show_field_message(Console& console, const DisplaySettings& settings, FormEngine& engine,
+                        std::string_view text) {
+  show_field_rejection(console, settings, engine,
                        FieldRejection{engine.editor.current_field, std::string(text), field_beep});
 }
 
-void wipe_field_message(Console& console, MessageState& message) {
+void wipe_field_message(Console& console, const DisplaySettings& settings, MessageState& message) {
   message.message_shown = false;
-  console.set_colors(pc_color::light_grey, pc_color::black);
+  blank_message_line(console, settings);
   console.place_cursor(message_row, 1, false);
-  // The editor's wipe has always reached one column further than the other blankings.
-  console.write_text(blank_row.substr(0, cleared_width + 1));
 }
 
-bool validate_field(Console& console, FormEngine& engine, int field) {
+bool validate_field(Console& console, const DisplaySettings& settings, FormEngine& engine,
+                    int field) {
   const FieldVerdict verdict = check_field_text(engine.field_table, engine.field_text, field);
   if (verdict) {
-    show_field_rejection(console, engine, *verdict);
+    show_field_rejection(console, settings, engine, *verdict);
     return false;
   }
   return true;
 }
 
-std::optional<int> check_all_fields(Console& console, FormEngine& engine) {
-  clear_message_line(console);
+std::optional<int> check_all_fields(Console& console, const DisplaySettings& settings,
+                                    FormEngine& engine) {
+  blank_message_line(console, settings);
+  console.set_colors(pc_color::light_grey, pc_color::black);
   console.place_cursor(message_row, checking_fields_column);
   console.write_text(validation_message::checking_fields);
   const FieldVerdict verdict = check_every_field(engine.field_table, engine.field_text);
@@ -163,7 +169,7 @@ std::optional<int> check_all_fields(Console& console, FormEngine& engine) {
     engine.editor.current_field = engine.field_table.field_count;
     return std::nullopt;
   }
-  show_field_rejection(console, engine, *verdict);
+  show_field_rejection(console, settings, engine, *verdict);
   return verdict->resume_field;
 }
 

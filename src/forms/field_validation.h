@@ -8,6 +8,7 @@
 #include "forms/field_verdict.h"
 #include "forms/form_engine.h"
 #include "screen/console.h"
+#include "screen/display_settings.h"
 
 namespace brantwood {
 
@@ -51,24 +52,29 @@ FieldVerdict check_field_text(const FieldTable& table, const FieldTexts& field_t
 // does not pass check_field_text, or nothing when all pass.
 FieldVerdict check_every_field(const FieldTable& table, const FieldTexts& field_text);
 
-// Reports a refused entry: its tone, its message centred on the message line in black on
-// white, editing moved to its resume field with the cursor back in it at cursor_col(engine), and
-// every key typed ahead discarded. The message stays until the editor's next key.
-void show_field_rejection(Console& console, FormEngine& engine, const FieldRejection& rejection);
+// Reports a refused entry: its tone, then the whole message line blanked in the form's
+// colours and the message centred on it in black on white, editing moved to its resume
+// field with the cursor back in it at cursor_col(engine), and every key typed ahead
+// discarded. The message stays until the editor's next key.
+void show_field_rejection(Console& console, const DisplaySettings& settings, FormEngine& engine,
+                          const FieldRejection& rejection);
 
 // Reports a refused entry in current_field with the field beep, as show_field_rejection.
-void show_field_message(Console& console, FormEngine& engine, std::string_view text);
+void show_field_message(Console& console, const DisplaySettings& settings, FormEngine& engine,
+                        std::string_view text);
 
-// Wipes a shown field message off the message line: one column wider than the line is
-// cleared elsewhere, in light grey on black, the cursor hidden.
-void wipe_field_message(Console& console, MessageState& message);
+// Wipes a shown field message off the message line, which is left blank in the form's
+// colours with the cursor hidden.
+void wipe_field_message(Console& console, const DisplaySettings& settings, MessageState& message);
 
 // Checks field_text[field]; on failure shows the message and returns false.
-bool validate_field(Console& console, FormEngine& engine, int field);
+bool validate_field(Console& console, const DisplaySettings& settings, FormEngine& engine,
+                    int field);
 
 // The final pass: shows the wait text and checks fields 1 to field_count in order. Returns
 // nothing when all pass (current_field is then the last field), or the first failing field
-// (left in current_field, its message on the message line).
-std::optional<int> check_all_fields(Console& console, FormEngine& engine);
+// (left in current_field, its message alone on the message line).
+std::optional<int> check_all_fields(Console& console, const DisplaySettings& settings,
+                                    FormEngine& engine);
 
 }  // namespace brantwood

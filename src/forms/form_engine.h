@@ -20,6 +20,7 @@ struct EditorState {
   int cursor_pos = 1;        // 1-based position inside the field, always an editable one
   bool fresh_entry = false;  // number fields: the next character replaces the whole value
   bool overtype = false;     // number fields: false while digits shift in at the units
+  bool field_done = true;    // false while the editor reads keys for current_field
 };
 
 // The field message on the message line.

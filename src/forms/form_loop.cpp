@@ -47,7 +47,7 @@ void run_after_field_hooks(Console& console, const DisplaySettings& settings, Fo
 // field it names. The hooks of the field the exit key left run too.
 void edit_until_exit_key(Console& console, const DisplaySettings& settings, FormEngine& engine) {
   for (;;) {
-    const FieldExit exit = edit_field(console, engine);
+    const FieldExit exit = edit_field(console, settings, engine);
     clear_row_centered(console, message_row, settings.text_color, settings.back_color, two_blanks);
     run_after_field_hooks(console, settings, engine);
     if (exit == FieldExit::form_ended) {
@@ -62,7 +62,7 @@ void run_form_loop(Console& console, const DisplaySettings& settings, FormEngine
   console.place_cursor({}, {}, {}, form_cursor_shape);
   for (;;) {
     edit_until_exit_key(console, settings, engine);
-    const std::optional<int> failing_field = check_all_fields(console, engine);
+    const std::optional<int> failing_field = check_all_fields(console, settings, engine);
     if (!failing_field) {
       break;
     }

@@ -4,6 +4,12 @@
 
 namespace brantwood {
 
+void blank_message_line(Console& console, const DisplaySettings& settings) {
+  console.set_colors(settings.text_color, settings.back_color);
+  console.place_cursor(message_row, 1);
+  console.write_text(blank_row);
+}
+
 void show_warning(Console& console, const DisplaySettings& settings, Tone tone,
                   std::string_view text) {
   console.tone(tone.hertz, tone.ticks);

@@ -8,6 +8,12 @@
 
 namespace brantwood {
 
+// Paints the whole message line, all its columns, blank in the form's own colours
+// (text_color on back_color), so that nothing of an earlier message stays and the line
+// looks like the rest of the form. Leaves those colours set and the cursor on the line,
+// its visibility unchanged.
+void blank_message_line(Console& console, const DisplaySettings& settings);
+
 // Sounds the tone, then blanks the message line and shows the text centred on it in the
 // exchanged colours, as the forms' own checks and the review warn. The colours stay set.
 void show_warning(Console& console, const DisplaySettings& settings, Tone tone,

@@ -4,6 +4,7 @@
 
 #include "forms/field_format.h"
 #include "forms/form_loop.h"
+#include "forms/form_warning.h"
 #include "screen/console_routines.h"
 
 namespace brantwood {
@@ -45,7 +46,7 @@ void show_screen(Console& console, const DisplaySettings& settings, FormEngine& 
   format_fields(console, engine.field_table, engine.field_text);
   engine.editor.current_field = 1;
   display.current_screen = display.requested_screen;
-  clear_message_line(console);
+  blank_message_line(console, settings);
   if (engine.field_table.field_count > 0) {
     run_form_loop(console, settings, engine);
   }

@@ -67,6 +67,8 @@ ReviewOutcome confirm(const FormSession& session) {
   if (ask(session) == Answer::yes) {
     return ReviewOutcome::accepted;
   }
+  // The question is answered: the form comes back as it first opened, without help.
+  clear_help_window(session.console, session.display);
   session.forms.display.load_defaults = false;
   session.forms.display.requested_screen = horse_form_screen(session.display);
   show_screen(session.console, session.display, session.forms);

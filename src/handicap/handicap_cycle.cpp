@@ -1,5 +1,6 @@
 #include "handicap/handicap_cycle.h"
 
+#include "forms/form_warning.h"
 #include "forms/show_screen.h"
 #include "handicap/entry_review.h"
 #include "handicap/horse_form_help.h"
@@ -41,6 +42,7 @@ ReviewOutcome enter_and_review(const FormSession& session, const HorseEntry& hor
 
 // Shows the result line and asks for another horse; true when the user wants one.
 bool show_result_and_ask(const FormSession& session, const RatingValues& ratings) {
+  blank_message_line(session.console, session.display);  // the review's last question
   clear_help_window(session.console, session.display);
   print_centered_60(session.console, result_row,
                     result_line_text(ratings.rating_with_speed, ratings.rating_without_speed));

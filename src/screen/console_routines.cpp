@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "screen/colors.h"
 #include "text/number_text.h"
 #include "text/plain_text.h"
 
@@ -60,12 +59,6 @@ void clear_row_centered(Console& console, int row, int foreground, int backgroun
   console.place_cursor(row, 1);
   console.write_text(blank_line);
   print_centered(console, row, text);
-}
-
-void clear_message_line(Console& console) {
-  console.set_colors(pc_color::light_grey, pc_color::black);
-  console.place_cursor(message_row, 1);
-  console.write_text(blank_line);
 }
 
 void clear_to_normal_colors(Console& console, const DisplaySettings& display) {

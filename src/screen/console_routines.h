@@ -20,10 +20,6 @@ void print_centered(Console& console, int row, std::string_view text);
 void clear_row_centered(Console& console, int row, int foreground, int background,
                         std::string_view text);
 
-// Blanks columns 1 to 78 of the message line in light grey on black, as the forms do
-// before a form runs and before the final check; the colours stay set.
-void clear_message_line(Console& console);
-
 // The normal colours and border, cursor home and hidden, and a cleared screen.
 void clear_to_normal_colors(Console& console, const DisplaySettings& display);
 

@@ -121,7 +121,7 @@ class EditorFuzz {
     try {
       for (;;) {
         try {
-          edit_field(console_, engine);
+          edit_field(console_, session_.settings, engine);
         } catch (const MoveOn&) {
           engine.editor.current_field =
               engine.editor.current_field % engine.field_table.field_count + 1;

@@ -194,8 +194,9 @@ TEST(FieldEditor, ARejectedCharacterIsReportedAndTypedAheadKeysAreDropped) {
   EXPECT_EQ(session.edit(typed("y")), FieldExit::moved);
   EXPECT_EQ(session.text(1), "Y");
   EXPECT_FALSE(session.engine.message.message_shown);
-  EXPECT_EQ(session.message_line().substr(0, 79), std::string(79, ' '));
-  EXPECT_EQ(session.console.grid().cell(message_row, 13), (Cell{' ', 7, 0}));
+  EXPECT_EQ(session.message_line(), std::string(80, ' '));
+  EXPECT_EQ(session.console.grid().cell(message_row, 13), (Cell{' ', 15, 0}))
+      << "blank in the form's colours";
 }
 
 TEST(FieldEditor, ABrokenPictureEndsTheProgramThroughTheErrorPath) {

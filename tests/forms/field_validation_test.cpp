@@ -119,12 +119,13 @@ TEST(ValidateField, CentresTheMessageOnRow25InBlackOnWhite) {
   for (const auto& c : cases) {
     FormSession session(field_record(30, 8, 3, "N", "###", c.minimum, c.maximum), {c.text});
     session.engine.editor.cursor_pos = 3;  // column 32
-    EXPECT_FALSE(validate_field(session.console, session.engine, 1));
+    EXPECT_FALSE(validate_field(session.console, session.settings, session.engine, 1));
     const std::size_t start = static_cast<std::size_t>(c.column - 1);
     EXPECT_EQ(session.message_line().substr(start, c.message.size()), c.message);
     EXPECT_EQ(session.message_line().substr(0, start), std::string(start, ' '));
     EXPECT_EQ(session.console.grid().cell(message_row, c.column), (Cell{' ', 0, 7}));
-    EXPECT_EQ(session.console.grid().cell(message_row, c.column - 1), Cell{});
+    EXPECT_EQ(session.console.grid().cell(message_row, c.column - 1), (Cell{' ', 15, 0}))
+        << "the rest of the line blank in the form's colours";
     EXPECT_EQ(session.console.tones(), (std::vector<VirtualConsole::Tone>{{500, 1}}));
     EXPECT_EQ(session.cursor(), std::make_pair(8, 32));  // back in the field
     EXPECT_TRUE(session.console.grid().cursor_visible());
@@ -134,7 +135,7 @@ TEST(ValidateField, CentresTheMessageOnRow25InBlackOnWhite) {
 
 TEST(ValidateField, APassingFieldShowsNothing) {
   FormSession session(field_record(30, 8, 2, "N", "##", "1", "12"), {" 5"});
-  EXPECT_TRUE(validate_field(session.console, session.engine, 1));
+  EXPECT_TRUE(validate_field(session.console, session.settings, session.engine, 1));
   EXPECT_TRUE(session.console.tones().empty());
   EXPECT_FALSE(session.engine.message.message_shown);
 }
@@ -184,7 +185,8 @@ TEST(ShowFieldRejection, ResumesInTheRefusedFieldWithItsTone) {
   FormSession session = form_failing_at_2_and_4();
   session.engine.editor.edited_field = 2;
   session.engine.editor.cursor_pos = 2;  // column 21
-  show_field_rejection(session.console, session.engine, FieldRejection{2, " No ", {700, 3}});
+  show_field_rejection(session.console, session.settings, session.engine,
+                       FieldRejection{2, " No ", {700, 3}});
   EXPECT_EQ(session.current_field(), 2);
   EXPECT_EQ(session.console.tones(), (std::vector<VirtualConsole::Tone>{{700, 3}}));
   EXPECT_EQ(session.message_line().substr(37, 4), " No ") << "centred from column 38";
@@ -192,24 +194,32 @@ TEST(ShowFieldRejection, ResumesInTheRefusedFieldWithItsTone) {
   EXPECT_TRUE(session.engine.message.message_shown);
 }
 
-TEST(WipeFieldMessage, BlanksOneColumnMoreThanTheMessageLineIsCleared) {
+TEST(WipeFieldMessage, BlanksTheWholeLineInTheFormsColours) {
   FormSession session(field_record(10, 4, 2, "N", "##", "1", "12"));
+  session.settings = DisplaySettings{true, 15, 1, 1};
   session.console.place_cursor(message_row, 1);
   session.console.write_text(std::string(80, 'x'));
   session.engine.message.message_shown = true;
-  wipe_field_message(session.console, session.engine.message);
-  EXPECT_EQ(session.message_line(), std::string(79, ' ') + "x");
-  EXPECT_EQ(session.console.grid().cell(message_row, 79), (Cell{' ', 7, 0}));
+  wipe_field_message(session.console, session.settings, session.engine.message);
+  EXPECT_EQ(session.message_line(), std::string(80, ' '));
+  for (const int column : {1, 40, 79, 80}) {
+    EXPECT_EQ(session.console.grid().cell(message_row, column), (Cell{' ', 15, 1})) << column;
+  }
   EXPECT_FALSE(session.engine.message.message_shown);
   EXPECT_FALSE(session.console.grid().cursor_visible());
 }
 
-TEST(CheckAllFields, StopsAtTheFirstFailingField) {
+TEST(CheckAllFields, StopsAtTheFirstFailingFieldWithItsMessageAloneOnTheLine) {
   FormSession session = form_failing_at_2_and_4();
-  EXPECT_EQ(check_all_fields(session.console, session.engine), 2);
+  session.settings = DisplaySettings{true, 15, 1, 1};
+  EXPECT_EQ(check_all_fields(session.console, session.settings, session.engine), 2);
   EXPECT_EQ(session.current_field(), 2);
-  EXPECT_EQ(session.message_line().substr(16, 47),
-            " The maximum value allowed in this field is  12");
+  // The shorter message replaces the whole wait text, its dots included.
+  const std::string message = " The maximum value allowed in this field is  12";
+  EXPECT_EQ(session.message_line(),
+            std::string(16, ' ') + message + std::string(80 - 16 - message.size(), ' '));
+  EXPECT_EQ(session.console.grid().cell(message_row, 15), (Cell{' ', 15, 1}));
+  EXPECT_EQ(session.console.grid().cell(message_row, 17), (Cell{' ', 0, 7}));
   EXPECT_EQ(session.console.tones().size(), 1u);  // field 4 was not examined
 }
 
@@ -217,7 +227,7 @@ TEST(CheckAllFields, ShowsTheWaitTextWhileAllFieldsPass) {
   FormSession session = form_failing_at_2_and_4();
   session.engine.field_text[2] = "12";
   session.engine.field_text[4] = "150";
-  EXPECT_EQ(check_all_fields(session.console, session.engine), std::nullopt);
+  EXPECT_EQ(check_all_fields(session.console, session.settings, session.engine), std::nullopt);
   const std::string wait_text = "... Please WAIT A Moment While Checking Fields ...";
   EXPECT_EQ(session.message_line(),
             std::string(14, ' ') + wait_text + std::string(80 - 14 - wait_text.size(), ' '));

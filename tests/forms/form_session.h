@@ -80,7 +80,7 @@ inline FormSession::FormSession(std::string_view block, const std::vector<std::s
 inline std::optional<FieldExit> FormSession::edit(const std::vector<Key>& keys) {
   console.script_keys(keys);
   try {
-    return edit_field(console, engine);
+    return edit_field(console, settings, engine);
   } catch (const ScriptExhausted&) {
     return std::nullopt;
   }

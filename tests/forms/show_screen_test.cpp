@@ -71,8 +71,11 @@ TEST(ShowScreen, ClearsTheMessageLineBeforeTheFormLoop) {
   screen.console.write_text(std::string(80, '*'));
   screen.console.place_cursor(1, 1);  // without a driver the command lands here
   EXPECT_FALSE(screen.show(screen_number::horse_form_color, true));  // waits in field 1
-  EXPECT_EQ(screen.console.grid().row_text(message_row), std::string(78, ' ') + "**");
-  EXPECT_EQ(screen.console.grid().cell(message_row, 1), (Cell{' ', 7, 0}));
+  EXPECT_EQ(screen.console.grid().row_text(message_row), std::string(80, ' '));
+  for (const int column : {1, 79, 80}) {
+    EXPECT_EQ(screen.console.grid().cell(message_row, column), (Cell{' ', 15, 1}))
+        << "in the form's colours, like the rest of the form";
+  }
   EXPECT_EQ(screen.engine.editor.current_field, 1);
   EXPECT_EQ(screen.console.grid().cursor_row(), 4);
 }

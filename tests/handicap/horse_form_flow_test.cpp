@@ -186,7 +186,7 @@ TEST(HorseFormEsc, OnFieldElevenHolding80ReturnsThereWithTheMinimumMessage) {
   horse.run(keys);
   EXPECT_EQ(horse.cursor(), (std::pair{10, 33}));
   EXPECT_EQ(horse.field_shown(11), " 80");
-  // The field message is written over the final pass's wait text.
+  // The field message replaces the final pass's wait text.
   EXPECT_EQ(horse.session.text_at(25, 17, 47), " The minimum value allowed in this field is  90");
   EXPECT_EQ(horse.help_row(19), HorseSession::expected_help_row(11, 19));
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "handicap/horse_keys.h"
 #include "support/golden.h"
 #include "support/keys.h"
 #include "support/program_session.h"
@@ -25,6 +26,10 @@ std::vector<GoldenScreen> golden_screens() {
        "M",
        {key_of('x'), key_of('1'), enter, key_of('1'), key_of('2')}},
       {"screen_review_warning_color.txt", "C", {key_of('x'), key_of('1'), escape}},
+      // The result with nothing left of the review's questions.
+      {"screen_result_color.txt", "C",
+       in_turn(
+           {{key_of('x'), key_of('1')}, fill_form(example_a), {escape, key_of('y'), key_of('y')}})},
       {"screen_order_form_color.txt", "C", {key_of('x'), key_of('4')}},
       {"screen_information_mono.txt", "M", {key_of('x'), key_of('3')}},
       {"screen_closing_color.txt", "C", {key_of('x'), key_of('5'), key_of('y')}},
