@@ -8,13 +8,16 @@
 namespace brantwood {
 namespace {
 
-std::string blanks(int count) {
-  return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
+// count copies of the character; none when count is not positive.
+std::string repeated(char character, int count) {
+  std::string text;
+  text.assign(static_cast<std::size_t>(std::max(count, 0)), character);
+  return text;
 }
 
-std::string zeros(int count) {
-  return std::string(static_cast<std::size_t>(std::max(count, 0)), '0');
-}
+std::string blanks(int count) { return repeated(' ', count); }
+
+std::string zeros(int count) { return repeated('0', count); }
 
 std::string first_chars(std::string text, int count) {
   text.resize(static_cast<std::size_t>(std::max(count, 0)), ' ');
@@ -49,7 +52,7 @@ std::string normalise_number(const FieldDefinition& field, std::string_view text
   if (!text.empty() && text.front() == ' ') {
     text.remove_prefix(1);
   }
-  if (text_to_number(text) == 0.0f) {
+  if (text_to_number(text) == 0.0F) {
     return first_chars(blanks(width - 1) + "0." + zeros(decimals), n);
   }
   const auto text_point = text.find('.');

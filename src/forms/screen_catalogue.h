@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "forms/form_behaviour.h"
@@ -34,8 +35,8 @@ struct ScreenEntry {
 class ScreenCatalogue {
  public:
   ScreenCatalogue() = default;
-  explicit ScreenCatalogue(const std::array<ScreenEntry, catalogue_size>& entries)
-      : entries_(entries) {}
+  explicit ScreenCatalogue(std::array<ScreenEntry, catalogue_size> entries)
+      : entries_(std::move(entries)) {}
 
   // Screen 1 to 12; any other number throws ProgramError (internal error).
   const ScreenEntry& entry(int screen) const;

@@ -1,5 +1,6 @@
 #include "screen/virtual_console.h"
 
+#include <array>
 #include <cstdio>
 
 namespace brantwood {
@@ -43,10 +44,10 @@ void VirtualConsole::bell() { ++bells_; }
 
 std::string VirtualConsole::time_of_day() {
   const long long seconds = (clock_ms_ % ms_per_day) / 1000;
-  char text[16];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
+  std::array<char, 16> text{};
+  std::snprintf(text.data(), text.size(), "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
                 seconds % 60);
-  return text;
+  return text.data();
 }
 
 void VirtualConsole::pause_briefly() { clock_ms_ += pause_ms; }

@@ -48,11 +48,12 @@ MenuLayout layout() {
 
 // The number right-aligned in two columns, two blanks, the text padded to width + 1.
 std::string entry_line(int entry, int width) {
-  char number[8];
-  std::snprintf(number, sizeof number, "%2d", entry);
-  std::string line =
-      std::string(number) + "  " + std::string(entry_texts[static_cast<std::size_t>(entry - 1)]);
-  line.resize(static_cast<std::size_t>(width + 5), ' ');
+  std::array<char, 8> number{};
+  std::snprintf(number.data(), number.size(), "%2d", entry);
+  std::string line = std::string(number.data()) + "  " +
+                     std::string(entry_texts[static_cast<std::size_t>(entry) - 1]);
+  const int line_length = width + 5;
+  line.resize(static_cast<std::size_t>(line_length), ' ');
   return line;
 }
 

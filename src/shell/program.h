@@ -22,7 +22,7 @@ struct Program {
   // Race summaries are printed on the printer, as the order sheet is.
   Program(Console& screen, Printer& page_printer, std::filesystem::path cap_directory);
   // Race summaries are printed by a printer of their own.
-  Program(Console& screen, Printer& page_printer, SummaryPrinter& summaries,
+  Program(Console& screen, Printer& page_printer, SummaryPrinter& summary_page_printer,
           std::filesystem::path cap_directory);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -54,8 +54,8 @@ struct Program {
 
  private:
   // No summary printer: summaries go to the printer.
-  Program(Console& console, Printer& printer, SummaryPrinter* summary_printer,
-          std::filesystem::path directory);
+  Program(Console& screen, Printer& page_printer, SummaryPrinter* summary_page_printer,
+          std::filesystem::path cap_directory);
 };
 
 // The part of the program an activity that runs forms may use.

@@ -26,26 +26,6 @@ constexpr mode_t ordinary_permissions = 0666;  // before the umask takes its par
   throw ProgramError(error_code_for_errno(error_number), file_failure(file, what, error_number));
 }
 
-// Closes the descriptor when the operation ends, however it ends.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  [[nodiscard]] int get() const { return fd_; }
-  [[nodiscard]] bool valid() const { return fd_ >= 0; }
-  // Closes now; false (errno set) when a delayed write error shows only here.
-  bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
- private:
-  int fd_;
-};
-
 std::string first_line(const std::string& content) {
   return content.substr(0, content.find_first_of("\r\n"));
 }
@@ -93,7 +73,8 @@ fs::path final_target(const fs::path& file) {
 
 // Writes the content over the start of the open file and cuts it there. The new text is
 // written before the file is cut, so a crash in between leaves the right first line.
-void rewrite_in_place(const Descriptor& file, const fs::path& path, const std::string& content) {
+void rewrite_in_place(const FileDescriptor& file, const fs::path& path,
+                      const std::string& content) {
   if (::lseek(file.get(), 0, SEEK_SET) != 0 || !write_all(file.get(), content) ||
       ::ftruncate(file.get(), static_cast<off_t>(content.size())) != 0 ||
       ::fsync(file.get()) != 0) {
@@ -132,7 +113,7 @@ bool give_attributes(int fd, const std::optional<KeptAttributes>& kept) {
 Replacement replace_beside(const fs::path& target, const std::string& content,
                            const std::optional<KeptAttributes>& kept) {
   std::string temporary = target.string() + ".XXXXXX";
-  Descriptor file(::mkstemp(temporary.data()));
+  FileDescriptor file(::mkstemp(temporary.data()));
   if (!file.valid()) {
     const int error_number = errno;
     if (kept && (error_number == EACCES || error_number == EPERM)) {
@@ -149,7 +130,8 @@ Replacement replace_beside(const fs::path& target, const std::string& content,
     }
     fail(target, "cannot be written", error_number);
   }
-  if (!write_all(file.get(), content) || ::fsync(file.get()) != 0 || !file.close()) {
+  if (!write_all(file.get(), content) || ::fsync(file.get()) != 0 ||
+      file.close_reporting_error() != 0) {
     const int error_number = errno;
     give_up();
     fail(target, "cannot be written", error_number);
@@ -165,7 +147,7 @@ Replacement replace_beside(const fs::path& target, const std::string& content,
 // Writes an existing file: opening it for writing first asks the system whether the user
 // may write it at all, so a read-only file is refused before anything changes.
 void write_existing(const fs::path& target, const struct stat& status, const std::string& content) {
-  Descriptor file(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!file.valid()) {
     fail(target, "cannot be written", errno);
   }
@@ -191,7 +173,7 @@ void write_existing(const fs::path& target, const struct stat& status, const std
 
 std::string read_config_item(const fs::path& file) {
   // O_NONBLOCK: a named pipe without a writer must not hold up the start.
-  Descriptor descriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  FileDescriptor descriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!descriptor.valid()) {
     fail(file, "cannot be opened", errno);
   }

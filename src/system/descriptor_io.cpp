@@ -5,12 +5,24 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <utility>
 
 namespace brantwood {
 namespace {
 constexpr std::size_t read_chunk = 4096;
 constexpr std::string_view line_ends = "\r\n";
 }  // namespace
+
+FileDescriptor::~FileDescriptor() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+  }
+}
+
+int FileDescriptor::close_reporting_error() {
+  const int result = ::close(std::exchange(fd_, -1));
+  return result == 0 ? 0 : errno;
+}
 
 bool write_all(int fd, std::string_view text) {
   while (!text.empty()) {

@@ -7,6 +7,26 @@
 
 namespace brantwood {
 
+// An open file descriptor that is closed when it goes, however the operation using it ends.
+class FileDescriptor {
+ public:
+  // Takes the descriptor as open() or mkstemp() returned it; a negative one is not valid.
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor();
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  FileDescriptor(FileDescriptor&&) = delete;
+  FileDescriptor& operator=(FileDescriptor&&) = delete;
+
+  [[nodiscard]] int get() const { return fd_; }
+  [[nodiscard]] bool valid() const { return fd_ >= 0; }
+  // Closes it now; 0, or the errno of a delayed write error that only the close reports.
+  int close_reporting_error();
+
+ private:
+  int fd_;
+};
+
 // Writes all of the text to the file descriptor, going on after interruptions by signals.
 // False when a write fails or writes nothing; errno then tells why.
 bool write_all(int fd, std::string_view text);

@@ -1,5 +1,6 @@
 #include "system/printer.h"
 
+#include <array>
 #include <cstdio>
 
 #include "text/plain_text.h"
@@ -27,9 +28,9 @@ void TextPrinter::go_to_column(int column) {
 }
 
 void TextPrinter::money_amount(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "$%5.2f", value);
-  write_text(text);
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "$%5.2f", value);
+  write_text(text.data());
 }
 
 void TextPrinter::form_feed() {

@@ -42,6 +42,8 @@ struct Pipe {
   }
   Pipe(const Pipe&) = delete;
   Pipe& operator=(const Pipe&) = delete;
+  Pipe(Pipe&&) = delete;
+  Pipe& operator=(Pipe&&) = delete;
   [[nodiscard]] bool open() const { return read_end >= 0; }
   void close_read() { close_end(read_end); }
   void close_write() { close_end(write_end); }
@@ -81,6 +83,8 @@ class SpawnSetup {
   }
   SpawnSetup(const SpawnSetup&) = delete;
   SpawnSetup& operator=(const SpawnSetup&) = delete;
+  SpawnSetup(SpawnSetup&&) = delete;
+  SpawnSetup& operator=(SpawnSetup&&) = delete;
 
   void connect(int fd, int standard_fd) {
     posix_spawn_file_actions_adddup2(&actions_, fd, standard_fd);
@@ -118,6 +122,8 @@ class ScopedSignalAction {
   ~ScopedSignalAction() { sigaction(signal_number_, &previous_, nullptr); }
   ScopedSignalAction(const ScopedSignalAction&) = delete;
   ScopedSignalAction& operator=(const ScopedSignalAction&) = delete;
+  ScopedSignalAction(ScopedSignalAction&&) = delete;
+  ScopedSignalAction& operator=(ScopedSignalAction&&) = delete;
 
  private:
   int signal_number_;

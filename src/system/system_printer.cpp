@@ -37,28 +37,6 @@ constexpr unsigned char delete_character = 0x7f;
   throw ProgramError(error_code::permission_denied, file_and_directory(path) + " " + why);
 }
 
-// Closes the file when the page is written or when writing fails.
-class OpenFile {
- public:
-  explicit OpenFile(int fd) : fd_(fd) {}
-  ~OpenFile() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  [[nodiscard]] int fd() const { return fd_; }
-  // Closes now and reports the error a delayed write may only show here.
-  int close_reporting_error() {
-    const int result = ::close(std::exchange(fd_, -1));
-    return result == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
-};
-
 // "10 seconds", or "0.5 seconds" for a limit the test hook shortened.
 std::string seconds_text(milliseconds limit) {
   const long long whole = limit.count() / ms_per_second;
@@ -231,17 +209,17 @@ bool send_to_spooler(std::string_view page, const std::string& title, millisecon
 void append_to_sheet_file(std::string_view page, const std::string& path) {
   // No symbolic link is followed: one planted where the sheet goes would send card
   // details wherever it points. O_NONBLOCK: a named pipe without a reader fails at once.
-  OpenFile file(::open(path.c_str(),
-                       O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                       owner_only));
-  if (file.fd() < 0) {
+  FileDescriptor file(::open(path.c_str(),
+                             O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                             owner_only));
+  if (file.get() < 0) {
     if (errno == ELOOP) {
       refuse_file(path, "is a symbolic link, which is not followed");
     }
     throw_file_error(errno, path, "cannot be opened");
   }
   struct stat status {};
-  if (::fstat(file.fd(), &status) != 0) {
+  if (::fstat(file.get(), &status) != 0) {
     throw_file_error(errno, path, "cannot be examined");
   }
   if (S_ISREG(status.st_mode)) {
@@ -249,11 +227,11 @@ void append_to_sheet_file(std::string_view page, const std::string& path) {
       refuse_file(path, "belongs to another user");
     }
     // A file that others could read would show them the card details.
-    if ((status.st_mode & permission_bits) != owner_only && ::fchmod(file.fd(), owner_only) != 0) {
+    if ((status.st_mode & permission_bits) != owner_only && ::fchmod(file.get(), owner_only) != 0) {
       throw_file_error(errno, path, "cannot be made private");
     }
   }
-  if (!write_all(file.fd(), page)) {
+  if (!write_all(file.get(), page)) {
     throw_file_error(errno, path, "cannot be written");
   }
   if (const int error_number = file.close_reporting_error(); error_number != 0) {
