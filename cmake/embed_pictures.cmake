@@ -1,9 +1,9 @@
-# Turns every picture file of the driver's library into bytes of a C++ array, so the
+# Turns every picture file of the driver's library into bytes of a std::array, so the
 # pictures travel inside the program. Run by the build with OUTPUT and PICTURE_DIR set.
 file(GLOB pictures ${PICTURE_DIR}/*.pic)
 list(SORT pictures)
 set(body "// Generated from the picture files by embed_pictures.cmake; do not edit.\n")
-string(APPEND body "#include \"driver/embedded_pictures.h\"\n\nnamespace brantwood {\nnamespace {\n")
+string(APPEND body "#include \"driver/embedded_pictures.h\"\n\n#include <array>\n\nnamespace brantwood {\nnamespace {\n")
 set(table "")
 set(index 0)
 foreach(picture ${pictures})
@@ -12,8 +12,9 @@ foreach(picture ${pictures})
   string(LENGTH "${hex}" hex_length)
   math(EXPR byte_count "${hex_length} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-  string(APPEND body "const unsigned char picture_${index}[] = {${bytes}0};\n")
-  string(APPEND table "    {\"${name}\", std::string_view(reinterpret_cast<const char*>(picture_${index}), ${byte_count})},\n")
+  math(EXPR array_size "${byte_count} + 1")
+  string(APPEND body "const std::array<unsigned char, ${array_size}> picture_${index} = {${bytes}0};\n")
+  string(APPEND table "    {\"${name}\", std::string_view(reinterpret_cast<const char*>(picture_${index}.data()), ${byte_count})},\n")
   math(EXPR index "${index} + 1")
 endforeach()
 string(APPEND body "}  // namespace\n\nconst std::vector<EmbeddedPicture>& embedded_pictures() {\n")
