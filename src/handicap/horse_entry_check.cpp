@@ -45,6 +45,24 @@ HorseEntryVerdict check_horse_entry(const FieldTexts& field_text) {
   return entry;
 }
 
+std::optional<EntryRejection> check_horse_values(const HorseValues& values, FieldTexts& texts,
+                                                 HorseEntry& entry) {
+  const FieldTable& table = horse_field_table();
+  for (int field = 1; field <= table.field_count; ++field) {
+    FieldTextOrRejection text =
+        field_text_from_value(table[field], field, values[static_cast<std::size_t>(field - 1)]);
+    if (auto* rejection = std::get_if<FieldRejection>(&text)) {
+      return rejection_in(field, std::move(rejection->message));
+    }
+    texts[field] = std::get<std::string>(std::move(text));
+    if (FieldVerdict verdict = check_one_field(table, texts, field)) {
+      return rejection_in(field, std::move(verdict->message));
+    }
+  }
+  store_values(entry, texts);
+  return std::nullopt;
+}
+
 HorseFieldText horse_field_text(int field, std::string_view value) {
   const FieldTable& table = horse_field_table();
   FieldTextOrRejection text = field_text_from_value(table[field], field, value);

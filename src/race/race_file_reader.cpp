@@ -83,7 +83,12 @@ class RaceFileReader::Parser {
     return taken > 0;
   }
 
-  [[nodiscard]] bool has_race_column() const { return race_column_ >= 0; }
+  bool has_race_column() {
+    // Before the header is read no row is complete, so no row is lost to a new block.
+    while (!header_read_ && parse_next_block()) {
+    }
+    return race_column_ >= 0;
+  }
   [[nodiscard]] const std::string& file_name() const { return file_name_; }
 
  private:
@@ -277,7 +282,7 @@ RaceFileReader::~RaceFileReader() = default;
 
 bool RaceFileReader::next_race(RaceRows& race) { return parser_->next_race(race); }
 
-bool RaceFileReader::has_race_column() const { return parser_->has_race_column(); }
+bool RaceFileReader::has_race_column() { return parser_->has_race_column(); }
 
 const std::string& RaceFileReader::file_name() const { return parser_->file_name(); }
 

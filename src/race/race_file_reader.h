@@ -76,8 +76,9 @@ class RaceFileReader {
   // or a stream that fails.
   bool next_race(RaceRows& race);
 
-  // True when the header names the race column (known once next_race has been called).
-  [[nodiscard]] bool has_race_column() const;
+  // True when the header names the race column. Reads the file as far as its header if
+  // that has not been read yet, and so may throw RaceFileError as next_race does.
+  [[nodiscard]] bool has_race_column();
 
   [[nodiscard]] const std::string& file_name() const;
 
