@@ -8,14 +8,6 @@
 namespace brantwood {
 namespace {
 
-std::string blanks(int count) {
-  return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
-}
-
-std::string zeros(int count) {
-  return std::string(static_cast<std::size_t>(std::max(count, 0)), '0');
-}
-
 std::string first_chars(std::string text, int count) {
   text.resize(static_cast<std::size_t>(std::max(count, 0)), ' ');
   return text;
@@ -39,30 +31,45 @@ std::string normalise_field_text(const FieldDefinition& field, std::string_view 
 }
 
 std::string normalise_number(const FieldDefinition& field, std::string_view text) {
-  const int n = field.length;
+  std::string normalised;
+  normalise_number_into(field, text, normalised);
+  return normalised;
+}
+
+void normalise_number_into(const FieldDefinition& field, std::string_view text, std::string& out) {
+  const auto length = static_cast<std::size_t>(std::max(field.length, 0));
   const auto picture_point = field.picture.find('.');
-  const int decimals =
-      picture_point == std::string::npos ? 0 : n - static_cast<int>(picture_point) - 1;
-  const int width = picture_point == std::string::npos ? n : n - decimals - 1;
+  // The units position ends the first `width` positions; the decimals follow the point.
+  const std::size_t decimals =
+      picture_point == std::string::npos ? 0 : length - std::min(length, picture_point + 1);
+  const std::size_t width = picture_point == std::string::npos ? length : picture_point;
 
   // The number-to-text form puts a blank before a value that is not negative.
   if (!text.empty() && text.front() == ' ') {
     text.remove_prefix(1);
   }
-  if (text_to_number(text) == 0.0f) {
-    return first_chars(blanks(width - 1) + "0." + zeros(decimals), n);
+  out.clear();
+  if (text_to_number(text) == 0.0F) {
+    out.append(width == 0 ? 0 : width - 1, ' ').append("0.").append(decimals, '0');
+    out.resize(length, ' ');
+    return;
   }
-  const auto text_point = text.find('.');
-  const std::size_t integer_length =
-      text_point == std::string_view::npos ? static_cast<std::size_t>(n) : text_point;
-  const std::string integer_part(text.substr(0, integer_length));
+  const std::size_t text_point = text.find('.');
   // Right-aligned on the units position; a part wider than the field keeps its left digits
-  // because it was cut before aligning.
-  const std::string padded = blanks(width) + integer_part;
-  const std::string aligned = padded.substr(padded.size() - static_cast<std::size_t>(width));
-  const std::string_view after_point =
-      text_point == std::string_view::npos ? std::string_view{} : text.substr(text_point + 1);
-  return first_chars(aligned + "." + std::string(after_point) + zeros(decimals), n);
+  // because it was cut to the field's length before aligning.
+  const std::string_view integer_part =
+      text.substr(0, text_point == std::string_view::npos ? length : text_point);
+  if (integer_part.size() >= width) {
+    out.append(integer_part.substr(integer_part.size() - width));
+  } else {
+    out.append(width - integer_part.size(), ' ').append(integer_part);
+  }
+  out.push_back('.');
+  if (text_point != std::string_view::npos) {
+    out.append(text.substr(text_point + 1));
+  }
+  out.append(decimals, '0');
+  out.resize(length, ' ');
 }
 
 std::string normalise_masked_text(const FieldDefinition& field, std::string_view text) {

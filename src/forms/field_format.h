@@ -17,6 +17,8 @@ std::string normalise_field_text(const FieldDefinition& field, std::string_view 
 
 // "N": right-aligned on the units position, with the picture's decimals.
 std::string normalise_number(const FieldDefinition& field, std::string_view text);
+// The same into a string whose storage is reused.
+void normalise_number_into(const FieldDefinition& field, std::string_view text, std::string& out);
 // "C" and "D": cut or blank-filled, with the leftmost literal_count literals of the picture
 // put in place.
 std::string normalise_masked_text(const FieldDefinition& field, std::string_view text);

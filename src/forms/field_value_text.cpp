@@ -1,6 +1,7 @@
 #include "forms/field_value_text.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "forms/field_admission.h"
 #include "forms/field_format.h"
@@ -44,9 +45,9 @@ bool fits_number_picture(const FieldDefinition& definition, std::string_view num
 
 // A number is judged as if typed from its first character on: a sign or blank only before
 // any digit, digits everywhere, and the point (which moves the cursor) once.
-FieldTextOrRejection number_text(const FieldDefinition& definition, int field,
-                                 std::string_view value) {
-  const std::string number = trim_blanks(value);
+FieldVerdict number_text(const FieldDefinition& definition, int field, std::string_view value,
+                         std::string& text) {
+  const std::string_view number = without_end_blanks(value);
   if (!fits_number_picture(definition, number)) {
     return refuse(field, value_message::too_long);
   }
@@ -61,16 +62,16 @@ FieldTextOrRejection number_text(const FieldDefinition& definition, int field,
       return refuse(field, admission.message);
     }
   }
-  return normalise_field_text(definition, number);
+  normalise_number_into(definition, number, text);
+  return std::nullopt;
 }
 
 // A text is typed position by position; the cursor steps over the picture's literals, and
 // a value may write them or leave them out.
-FieldTextOrRejection picture_text(const FieldDefinition& definition, int field,
-                                  std::string_view value) {
+FieldVerdict picture_text(const FieldDefinition& definition, int field, std::string_view value,
+                          std::string& text) {
   value = without_trailing_blanks(value);
-  std::string text;
-  text.reserve(static_cast<std::size_t>(definition.length));
+  text.clear();
   std::size_t next = 0;
   for (int position = 1; position <= definition.length; ++position) {
     if (!definition.is_editable(position)) {
@@ -96,20 +97,29 @@ FieldTextOrRejection picture_text(const FieldDefinition& definition, int field,
     return refuse(field, value_message::too_long);
   }
   // As long as the field with every literal in place: already as the form shows it.
-  return text;
+  return std::nullopt;
 }
 
 }  // namespace
 
-FieldTextOrRejection field_text_from_value(const FieldDefinition& definition, int field,
-                                           std::string_view value) {
+FieldVerdict type_value_into(const FieldDefinition& definition, int field, std::string_view value,
+                             std::string& text) {
   if (!is_typable(value)) {
     return refuse(field, value_message::untypable);
   }
   if (definition.is_number()) {
-    return number_text(definition, field, value);
+    return number_text(definition, field, value, text);
   }
-  return picture_text(definition, field, value);
+  return picture_text(definition, field, value, text);
+}
+
+FieldTextOrRejection field_text_from_value(const FieldDefinition& definition, int field,
+                                           std::string_view value) {
+  std::string text;
+  if (FieldVerdict refusal = type_value_into(definition, field, value, text)) {
+    return std::move(*refusal);
+  }
+  return text;
 }
 
 }  // namespace brantwood

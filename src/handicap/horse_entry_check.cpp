@@ -49,12 +49,10 @@ std::optional<EntryRejection> check_horse_values(const HorseValues& values, Fiel
                                                  HorseEntry& entry) {
   const FieldTable& table = horse_field_table();
   for (int field = 1; field <= table.field_count; ++field) {
-    FieldTextOrRejection text =
-        field_text_from_value(table[field], field, values[static_cast<std::size_t>(field - 1)]);
-    if (auto* rejection = std::get_if<FieldRejection>(&text)) {
-      return rejection_in(field, std::move(rejection->message));
+    if (FieldVerdict refusal = type_value_into(
+            table[field], field, values[static_cast<std::size_t>(field - 1)], texts[field])) {
+      return rejection_in(field, std::move(refusal->message));
     }
-    texts[field] = std::get<std::string>(std::move(text));
     if (FieldVerdict verdict = check_one_field(table, texts, field)) {
       return rejection_in(field, std::move(verdict->message));
     }

@@ -1,15 +1,9 @@
 #include "race/row_report.h"
 
+#include "text/plain_text.h"
+
 namespace brantwood {
 namespace {
-
-std::string_view without_end_blanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
-}
 
 std::string row_place(std::string_view file, std::size_t line) {
   std::string place(file);
