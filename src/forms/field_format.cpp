@@ -37,39 +37,53 @@ std::string normalise_number(const FieldDefinition& field, std::string_view text
 }
 
 void normalise_number_into(const FieldDefinition& field, std::string_view text, std::string& out) {
-  const auto length = static_cast<std::size_t>(std::max(field.length, 0));
-  const auto picture_point = field.picture.find('.');
-  // The units position ends the first `width` positions; the decimals follow the point.
-  const std::size_t decimals =
-      picture_point == std::string::npos ? 0 : length - std::min(length, picture_point + 1);
-  const std::size_t width = picture_point == std::string::npos ? length : picture_point;
+  align_number(number_shape(field), text, out);
+}
 
+NumberShape number_shape(const FieldDefinition& field) {
+  NumberShape shape;
+  shape.length = static_cast<std::size_t>(std::max(field.length, 0));
+  const auto point = std::find(field.picture.begin(), field.picture.end(), '.');
+  if (point == field.picture.end()) {
+    shape.width = shape.length;
+    return shape;
+  }
+  // The units position ends the first `width` positions; the decimals follow the point.
+  shape.width = static_cast<std::size_t>(point - field.picture.begin());
+  shape.decimals = shape.length - std::min(shape.length, shape.width + 1);
+  return shape;
+}
+
+void align_number(const NumberShape& shape, std::string_view text, std::string& out) {
   // The number-to-text form puts a blank before a value that is not negative.
   if (!text.empty() && text.front() == ' ') {
     text.remove_prefix(1);
   }
   out.clear();
   if (text_to_number(text) == 0.0F) {
-    out.append(width == 0 ? 0 : width - 1, ' ').append("0.").append(decimals, '0');
-    out.resize(length, ' ');
+    out.append(shape.width == 0 ? 0 : shape.width - 1, ' ').append("0.");
+    out.append(shape.decimals, '0');
+    out.resize(shape.length, ' ');
     return;
   }
-  const std::size_t text_point = text.find('.');
+  // std::find rather than find(): the texts are a few characters long, too short to gain
+  // from a call to memchr.
+  const auto point =
+      static_cast<std::size_t>(std::find(text.begin(), text.end(), '.') - text.begin());
   // Right-aligned on the units position; a part wider than the field keeps its left digits
   // because it was cut to the field's length before aligning.
-  const std::string_view integer_part =
-      text.substr(0, text_point == std::string_view::npos ? length : text_point);
-  if (integer_part.size() >= width) {
-    out.append(integer_part.substr(integer_part.size() - width));
+  const std::string_view integer_part = text.substr(0, point == text.size() ? shape.length : point);
+  if (integer_part.size() >= shape.width) {
+    out.append(integer_part.substr(integer_part.size() - shape.width));
   } else {
-    out.append(width - integer_part.size(), ' ').append(integer_part);
+    out.append(shape.width - integer_part.size(), ' ').append(integer_part);
   }
   out.push_back('.');
-  if (text_point != std::string_view::npos) {
-    out.append(text.substr(text_point + 1));
+  if (point < text.size()) {
+    out.append(text.substr(point + 1));
   }
-  out.append(decimals, '0');
-  out.resize(length, ' ');
+  out.append(shape.decimals, '0');
+  out.resize(shape.length, ' ');
 }
 
 std::string normalise_masked_text(const FieldDefinition& field, std::string_view text) {

@@ -31,16 +31,19 @@ std::string_view without_trailing_blanks(std::string_view value) {
   return value.substr(0, last == std::string_view::npos ? 0 : last + 1);
 }
 
+// The position of the number's decimal point, or its length when it has none. std::find
+// rather than find(): a value is a few characters long, too short to gain from memchr.
+std::size_t point_of(std::string_view number) {
+  return static_cast<std::size_t>(std::find(number.begin(), number.end(), decimal_point) -
+                                  number.begin());
+}
+
 // True when the number's digits fit the picture's room before and after its point.
-bool fits_number_picture(const FieldDefinition& definition, std::string_view number) {
-  const int point_pos = definition.point_pos();
-  const auto whole_room = static_cast<std::size_t>(point_pos - 1);
-  const auto decimal_room = static_cast<std::size_t>(std::max(definition.length - point_pos, 0));
-  const std::size_t point = number.find(decimal_point);
-  if (point == std::string_view::npos) {
-    return number.size() <= whole_room;
+bool fits_number_picture(const NumberShape& shape, std::string_view number, std::size_t point) {
+  if (point == number.size()) {
+    return number.size() <= shape.width;
   }
-  return point <= whole_room && number.size() - point - 1 <= decimal_room;
+  return point <= shape.width && number.size() - point - 1 <= shape.decimals;
 }
 
 // A number is judged as if typed from its first character on: a sign or blank only before
@@ -48,10 +51,11 @@ bool fits_number_picture(const FieldDefinition& definition, std::string_view num
 FieldVerdict number_text(const FieldDefinition& definition, int field, std::string_view value,
                          std::string& text) {
   const std::string_view number = without_end_blanks(value);
-  if (!fits_number_picture(definition, number)) {
+  const NumberShape shape = number_shape(definition);
+  const std::size_t point = point_of(number);
+  if (!fits_number_picture(shape, number, point)) {
     return refuse(field, value_message::too_long);
   }
-  const std::size_t point = number.find(decimal_point);
   for (std::size_t index = 0; index < number.size(); ++index) {
     if (index == point) {
       continue;
@@ -62,7 +66,7 @@ FieldVerdict number_text(const FieldDefinition& definition, int field, std::stri
       return refuse(field, admission.message);
     }
   }
-  normalise_number_into(definition, number, text);
+  align_number(shape, number, text);
   return std::nullopt;
 }
 
@@ -71,26 +75,27 @@ FieldVerdict number_text(const FieldDefinition& definition, int field, std::stri
 FieldVerdict picture_text(const FieldDefinition& definition, int field, std::string_view value,
                           std::string& text) {
   value = without_trailing_blanks(value);
-  text.clear();
+  // The text is filled in place; what admission sees left of the cursor is what has been
+  // typed there, as when the text grows a character at a time.
+  text.assign(static_cast<std::size_t>(std::max(definition.length, 0)), ' ');
   std::size_t next = 0;
   for (int position = 1; position <= definition.length; ++position) {
+    char& typed = text[static_cast<std::size_t>(position - 1)];
     if (!definition.is_editable(position)) {
-      const char literal = definition.picture_at(position);
-      if (next < value.size() && value[next] == literal) {
+      typed = definition.picture_at(position);
+      if (next < value.size() && value[next] == typed) {
         ++next;
       }
-      text.push_back(literal);
       continue;
     }
     if (next == value.size()) {
-      text.push_back(' ');
-      continue;
+      continue;  // left blank
     }
     const Admission admission = admit_character(definition, text, position, value[next]);
     if (!admission.admitted) {
       return refuse(field, admission.message);
     }
-    text.push_back(admission.character);
+    typed = admission.character;
     ++next;
   }
   if (next < value.size()) {

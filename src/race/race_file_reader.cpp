@@ -142,11 +142,9 @@ class RaceFileReader::Parser {
     if (fault_) {
       return;
     }
-    // Only a quoted field holds line ends, and few fields are quoted.
-    for (std::size_t at = field.find('\n'); at != std::string_view::npos;
-         at = field.find('\n', at + 1)) {
-      ++newlines_in_row_;
-    }
+    // Only a quoted field holds line ends. Counted in a plain loop: fields are short, too
+    // short to gain from a call to memchr.
+    newlines_in_row_ += static_cast<std::size_t>(std::count(field.begin(), field.end(), '\n'));
     if (!header_read_) {
       header_.emplace_back(field);
       return;
