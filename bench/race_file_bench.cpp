@@ -98,6 +98,8 @@ class GeneratedFile {
   ~GeneratedFile() { std::filesystem::remove(path_); }
   GeneratedFile(const GeneratedFile&) = delete;
   GeneratedFile& operator=(const GeneratedFile&) = delete;
+  GeneratedFile(GeneratedFile&&) = delete;
+  GeneratedFile& operator=(GeneratedFile&&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
   double megabytes() const { return size_ / 1e6; }
@@ -245,6 +247,7 @@ ChildCost run_rate_command(const char* format) {
   const std::string file = race_file().path().string();
   std::vector<std::string> arguments = {"brantwood", "rate", "--format", format, file};
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) {
     argv.push_back(argument.data());
   }

@@ -53,6 +53,8 @@ class RaceFileReader::Parser {
   ~Parser() { csv_free(&csv_); }
   Parser(const Parser&) = delete;
   Parser& operator=(const Parser&) = delete;
+  Parser(Parser&&) = delete;
+  Parser& operator=(Parser&&) = delete;
 
   bool next_race(RaceRows& race) {
     std::size_t taken = 0;

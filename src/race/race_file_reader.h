@@ -69,6 +69,8 @@ class RaceFileReader {
   ~RaceFileReader();
   RaceFileReader(const RaceFileReader&) = delete;
   RaceFileReader& operator=(const RaceFileReader&) = delete;
+  RaceFileReader(RaceFileReader&&) = delete;
+  RaceFileReader& operator=(RaceFileReader&&) = delete;
 
   // Replaces the content of race with the next race's rows; false when the file has no
   // more. Throws RaceFileError for a file without a header row, an unknown or repeated
