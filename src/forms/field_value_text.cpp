@@ -5,6 +5,7 @@
 
 #include "forms/field_admission.h"
 #include "forms/field_format.h"
+#include "forms/field_type_rules.h"
 #include "forms/field_validation.h"
 #include "text/plain_text.h"
 
@@ -38,6 +39,12 @@ std::size_t point_of(std::string_view number) {
                                   number.begin());
 }
 
+// The check of each typed character (admit_character), looked up once per value rather
+// than once per character.
+auto admission_of(const FieldDefinition& definition) {
+  return rules_of(definition.field_type).admit;
+}
+
 // True when the number's digits fit the picture's room before and after its point.
 bool fits_number_picture(const NumberShape& shape, std::string_view number, std::size_t point) {
   if (point == number.size()) {
@@ -56,12 +63,13 @@ FieldVerdict number_text(const FieldDefinition& definition, int field, std::stri
   if (!fits_number_picture(shape, number, point)) {
     return refuse(field, value_message::too_long);
   }
+  const auto admit = admission_of(definition);
   for (std::size_t index = 0; index < number.size(); ++index) {
     if (index == point) {
       continue;
     }
     const Admission admission =
-        admit_character(definition, number, static_cast<int>(index) + 1, number[index]);
+        admit(definition, number, static_cast<int>(index) + 1, number[index]);
     if (!admission.admitted) {
       return refuse(field, admission.message);
     }
@@ -78,6 +86,7 @@ FieldVerdict picture_text(const FieldDefinition& definition, int field, std::str
   // The text is filled in place; what admission sees left of the cursor is what has been
   // typed there, as when the text grows a character at a time.
   text.assign(static_cast<std::size_t>(std::max(definition.length, 0)), ' ');
+  const auto admit = admission_of(definition);
   std::size_t next = 0;
   for (int position = 1; position <= definition.length; ++position) {
     char& typed = text[static_cast<std::size_t>(position - 1)];
@@ -91,7 +100,7 @@ FieldVerdict picture_text(const FieldDefinition& definition, int field, std::str
     if (next == value.size()) {
       continue;  // left blank
     }
-    const Admission admission = admit_character(definition, text, position, value[next]);
+    const Admission admission = admit(definition, text, position, value[next]);
     if (!admission.admitted) {
       return refuse(field, admission.message);
     }
