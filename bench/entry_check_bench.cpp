@@ -72,6 +72,31 @@ void BM_CheckRows(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckRows);
 
+// The way `brantwood rate` checks a row: field by field in form order, each value typed into
+// reused field texts and checked at once; the review's doubts of an accepted entry.
+void BM_CheckHorseValues(benchmark::State& state) {
+  const std::vector<Row> rows = varied_rows();
+  std::vector<HorseValues> values(rows.size());
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t index = 0; index < horse_value_count; ++index) {
+      values[row][index] = rows[row][index];
+    }
+  }
+  FieldTexts texts;
+  HorseEntry entry;
+  for (auto _ : state) {
+    for (const HorseValues& row : values) {
+      if (!check_horse_values(row, texts, entry)) {
+        benchmark::DoNotOptimize(review_doubts(entry).size());
+      }
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
+  state.counters["target_horses_per_s"] = target_horses_per_second;
+  state.SetLabel("items = horses; target: items_per_second >= 2M");
+}
+BENCHMARK(BM_CheckHorseValues);
+
 // The two halves of BM_CheckRows, to say where its time goes; no target of their own.
 void BM_ValuesIntoFieldTexts(benchmark::State& state) {
   const std::vector<Row> rows = varied_rows();

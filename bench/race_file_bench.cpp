@@ -1,16 +1,24 @@
 // Rating a whole race file end to end: 1,000,000 horses in 100,000 races are read (CSV),
-// converted to entries, rated, ranked and written, one race at a time. Targets: at least
-// 1,000,000 horses a second on one core (processor time, the benchmark's items_per_second),
-// and a peak resident set under 16 MB whatever the size of the file. Further benchmarks
-// take the steps away one by one, to show where the time goes.
+// checked as typed entries, rated, ranked and written, one race at a time. Targets: at
+// least 1,000,000 horses a second on one core (processor time, the benchmark's
+// items_per_second), and a peak resident set under 16 MB whatever the size of the file.
+//
+// BM_RateCommand* run the real program, `brantwood rate`, on the file as a user would,
+// its output and warnings going to /dev/null; their time and peak resident set are the
+// child's own (its rusage). The program is taken from BRANTWOOD_BINARY, or else from the
+// build directory beside this benchmark. The other benchmarks run the engine inside this
+// process and take the steps away one by one, to show where the time goes.
 //
 // BRANTWOOD_BENCH_RACES=1000000 makes a file ten times as large, to show that the memory
 // does not grow with it.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -68,28 +76,39 @@ class GeneratedFile {
     constexpr std::array<const char*, 2> yes_no = {"Y", "N"};
     for (long race = 1; race <= races_in_file; ++race) {
       for (long horse = 1; horse <= horses_per_race; ++horse) {
+        // Rows the checks accept: a winner of the last race finished no lengths behind and
+        // was no beaten favourite. One horse in a hundred has a half-mile time the review
+        // would question, so its warning is written too.
+        const bool won = varied.next(4) == 0;
+        const bool doubtful = varied.next(100) == 0;
         out << race << ",HORSE " << race << '-' << horse << ',' << 1 + varied.next(12) << ','
             << 1 + varied.next(12) << ',' << 20 + varied.next(130) << ',' << varied.next(40) << ','
-            << 44 + varied.next(8) << ':' << varied.next(5) << ",1:" << 10 + varied.next(40) << ':'
-            << varied.next(5) << ',' << sexes[varied.next(3)] << ',' << yes_no[varied.next(2)]
-            << ',' << varied.next(20) << ',' << 110 + varied.next(20) << ','
+            << (doubtful ? 39 : 44 + varied.next(8)) << ':' << varied.next(5)
+            << ",1:" << 10 + varied.next(40) << ':' << varied.next(5) << ','
+            << sexes[varied.next(3)] << ',' << (won ? "Y" : "N") << ','
+            << (won ? 0 : 1 + varied.next(19)) << ',' << 110 + varied.next(20) << ','
             << 110 + varied.next(20) << ',' << yes_no[varied.next(2)] << ','
-            << yes_no[varied.next(2)] << ',' << horse << ',' << yes_no[varied.next(2)] << ','
-            << moves[varied.next(3)] << "\r\n";
+            << yes_no[varied.next(2)] << ',' << horse << ',' << (won ? "N" : yes_no[varied.next(2)])
+            << ',' << moves[varied.next(3)] << "\r\n";
       }
     }
     size_ = static_cast<double>(out.tellp());
+    horses_ = races_in_file * horses_per_race;
   }
   ~GeneratedFile() { std::filesystem::remove(path_); }
   GeneratedFile(const GeneratedFile&) = delete;
   GeneratedFile& operator=(const GeneratedFile&) = delete;
+  GeneratedFile(GeneratedFile&&) = delete;
+  GeneratedFile& operator=(GeneratedFile&&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
   double megabytes() const { return size_ / 1e6; }
+  long horses() const { return horses_; }
 
  private:
   std::filesystem::path path_;
   double size_ = 0;
+  long horses_ = 0;
 };
 
 const GeneratedFile& race_file() {
@@ -160,10 +179,11 @@ void BM_ReadRateAndRank(benchmark::State& state) {
     RaceFileReader reader(input.stream(), "bench.csv");
     RaceRows rows;
     RaceList race;
+    FieldTexts texts;
     while (reader.next_race(rows)) {
       race.resize(rows.rows.size());
       for (std::size_t place = 0; place < race.size(); ++place) {
-        entry_from_row(rows.rows[place], race[place].entry);
+        entry_from_row(rows.rows[place], texts, race[place].entry);
         const RatingValues ratings = compute_rating(race[place].entry);
         race[place].rating_with_speed = ratings.rating_with_speed;
         race[place].rating_without_speed = ratings.rating_without_speed;
@@ -186,7 +206,8 @@ void rate_whole_file(benchmark::State& state, MakeOutput make_output) {
     Discard discard;
     std::ostream out(&discard);
     auto output = make_output(out);
-    horses += static_cast<long>(rate_races(reader, output, RankOrder::with_speed).horses);
+    horses += static_cast<long>(rate_races(reader, output, RankOrder::with_speed, out).horses);
+    output.finish();
   }
   report(state, horses);
 }
@@ -203,6 +224,90 @@ void BM_EndToEndTable(benchmark::State& state) {
   rate_whole_file(state, [](std::ostream& out) { return RaceTableWriter(out, BarStyle::utf8); });
 }
 
+// The program that is measured: BRANTWOOD_BINARY, or brantwood in the build directory.
+std::filesystem::path program_path() {
+  if (const char* given = std::getenv("BRANTWOOD_BINARY")) {
+    return given;
+  }
+  const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  return here.parent_path() / "brantwood";
+}
+
+// What one run of the program cost: its processor time and peak resident set.
+struct ChildCost {
+  double cpu_seconds = 0;
+  double wall_seconds = 0;
+  double peak_megabytes = 0;
+  int status = -1;
+};
+
+// Runs `brantwood rate --format FORMAT FILE` with standard output and error on /dev/null.
+ChildCost run_rate_command(const char* format) {
+  const std::string program = program_path().string();
+  const std::string file = race_file().path().string();
+  std::vector<std::string> arguments = {"brantwood", "rate", "--format", format, file};
+  std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
+  for (std::string& argument : arguments) {
+    argv.push_back(argument.data());
+  }
+  argv.push_back(nullptr);
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDOUT_FILENO);
+    ::dup2(null, STDERR_FILENO);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+  ChildCost cost;
+  rusage usage{};
+  int status = 0;
+  ::wait4(child, &status, 0, &usage);
+  cost.wall_seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const auto seconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+  };
+  cost.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  cost.peak_megabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  cost.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return cost;
+}
+
+// items_per_second is horses per second of the child's processor time.
+void rate_command(benchmark::State& state, const char* format) {
+  race_file();
+  ChildCost cost;
+  for (auto _ : state) {
+    cost = run_rate_command(format);
+    state.SetIterationTime(cost.cpu_seconds);
+  }
+  if (cost.status != 0) {
+    state.SkipWithError("brantwood rate did not rate every row (is BRANTWOOD_BINARY right?)");
+    return;
+  }
+  state.SetItemsProcessed(race_file().horses() * state.iterations());
+  state.counters["peak_RSS_MB"] = cost.peak_megabytes;
+  state.counters["wall_s"] = cost.wall_seconds;
+  std::array<char, 200> label{};
+  std::snprintf(label.data(), label.size(),
+                "%.0f horses/s (target >= %.0f); peak RSS %.1f MB (target < %.0f MB); "
+                "file %.0f MB",
+                static_cast<double>(race_file().horses()) / cost.cpu_seconds,
+                target_horses_per_second, cost.peak_megabytes, target_peak_megabytes,
+                race_file().megabytes());
+  state.SetLabel(label.data());
+}
+
+void BM_RateCommandCsv(benchmark::State& state) { rate_command(state, "csv"); }
+void BM_RateCommandTable(benchmark::State& state) { rate_command(state, "table"); }
+void BM_RateCommandJson(benchmark::State& state) { rate_command(state, "json"); }
+
+BENCHMARK(BM_RateCommandCsv)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RateCommandTable)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RateCommandJson)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EndToEndCsv)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRaceFile)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRateAndRank)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -8,17 +8,6 @@
 namespace brantwood {
 namespace {
 
-// count copies of the character; none when count is not positive.
-std::string repeated(char character, int count) {
-  std::string text;
-  text.assign(static_cast<std::size_t>(std::max(count, 0)), character);
-  return text;
-}
-
-std::string blanks(int count) { return repeated(' ', count); }
-
-std::string zeros(int count) { return repeated('0', count); }
-
 std::string first_chars(std::string text, int count) {
   text.resize(static_cast<std::size_t>(std::max(count, 0)), ' ');
   return text;
@@ -42,30 +31,59 @@ std::string normalise_field_text(const FieldDefinition& field, std::string_view 
 }
 
 std::string normalise_number(const FieldDefinition& field, std::string_view text) {
-  const int n = field.length;
-  const auto picture_point = field.picture.find('.');
-  const int decimals =
-      picture_point == std::string::npos ? 0 : n - static_cast<int>(picture_point) - 1;
-  const int width = picture_point == std::string::npos ? n : n - decimals - 1;
+  std::string normalised;
+  normalise_number_into(field, text, normalised);
+  return normalised;
+}
 
+void normalise_number_into(const FieldDefinition& field, std::string_view text, std::string& out) {
+  align_number(number_shape(field), text, out);
+}
+
+NumberShape number_shape(const FieldDefinition& field) {
+  NumberShape shape;
+  shape.length = static_cast<std::size_t>(std::max(field.length, 0));
+  const auto point = std::find(field.picture.begin(), field.picture.end(), '.');
+  if (point == field.picture.end()) {
+    shape.width = shape.length;
+    return shape;
+  }
+  // The units position ends the first `width` positions; the decimals follow the point.
+  shape.width = static_cast<std::size_t>(point - field.picture.begin());
+  shape.decimals = shape.length - std::min(shape.length, shape.width + 1);
+  return shape;
+}
+
+void align_number(const NumberShape& shape, std::string_view text, std::string& out) {
   // The number-to-text form puts a blank before a value that is not negative.
   if (!text.empty() && text.front() == ' ') {
     text.remove_prefix(1);
   }
+  out.clear();
   if (text_to_number(text) == 0.0F) {
-    return first_chars(blanks(width - 1) + "0." + zeros(decimals), n);
+    out.append(shape.width == 0 ? 0 : shape.width - 1, ' ').append("0.");
+    out.append(shape.decimals, '0');
+    out.resize(shape.length, ' ');
+    return;
   }
-  const auto text_point = text.find('.');
-  const std::size_t integer_length =
-      text_point == std::string_view::npos ? static_cast<std::size_t>(n) : text_point;
-  const std::string integer_part(text.substr(0, integer_length));
+  // std::find rather than find(): the texts are a few characters long, too short to gain
+  // from a call to memchr.
+  const auto point =
+      static_cast<std::size_t>(std::find(text.begin(), text.end(), '.') - text.begin());
   // Right-aligned on the units position; a part wider than the field keeps its left digits
-  // because it was cut before aligning.
-  const std::string padded = blanks(width) + integer_part;
-  const std::string aligned = padded.substr(padded.size() - static_cast<std::size_t>(width));
-  const std::string_view after_point =
-      text_point == std::string_view::npos ? std::string_view{} : text.substr(text_point + 1);
-  return first_chars(aligned + "." + std::string(after_point) + zeros(decimals), n);
+  // because it was cut to the field's length before aligning.
+  const std::string_view integer_part = text.substr(0, point == text.size() ? shape.length : point);
+  if (integer_part.size() >= shape.width) {
+    out.append(integer_part.substr(integer_part.size() - shape.width));
+  } else {
+    out.append(shape.width - integer_part.size(), ' ').append(integer_part);
+  }
+  out.push_back('.');
+  if (point < text.size()) {
+    out.append(text.substr(point + 1));
+  }
+  out.append(shape.decimals, '0');
+  out.resize(shape.length, ' ');
 }
 
 std::string normalise_masked_text(const FieldDefinition& field, std::string_view text) {

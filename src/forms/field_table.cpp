@@ -18,31 +18,6 @@ std::size_t table_index(int field) {
 
 }  // namespace
 
-bool is_editable_picture_char(char picture_char) {
-  switch (picture_char) {
-    case 'U':
-    case 'L':
-    case 'X':
-    case '#':
-    case '8':
-    case '9':
-      return true;
-    default:
-      return false;
-  }
-}
-
-char FieldDefinition::picture_at(int position) const {
-  if (position < 1 || position > static_cast<int>(picture.size())) {
-    return ' ';  // outside the picture nothing is editable
-  }
-  return picture[static_cast<std::size_t>(position - 1)];
-}
-
-bool FieldDefinition::is_editable(int position) const {
-  return is_editable_picture_char(picture_at(position));
-}
-
 int FieldDefinition::point_pos() const {
   const auto point = picture.find('.');
   return point == std::string::npos ? length + 1 : static_cast<int>(point) + 1;

@@ -27,8 +27,14 @@ struct FieldDefinition {
 
   // True for a number field, which the editor treats like a calculator display.
   bool is_number() const { return field_type == FieldType::number; }
-  // The picture character at position 1 to length.
-  char picture_at(int position) const;
+  // The picture character at position 1 to length. Inline, as are the two below: a value
+  // typed from a file passes through them for every position of every field.
+  char picture_at(int position) const {
+    if (position < 1 || position > static_cast<int>(picture.size())) {
+      return ' ';  // outside the picture nothing is editable
+    }
+    return picture[static_cast<std::size_t>(position - 1)];
+  }
   // True when the picture lets the user type at that position.
   bool is_editable(int position) const;
   // The position of the first "." in the picture, or length + 1 when there is none.
@@ -36,7 +42,23 @@ struct FieldDefinition {
 };
 
 // True for the picture characters that mark a position the user types into.
-bool is_editable_picture_char(char picture_char);
+inline bool is_editable_picture_char(char picture_char) {
+  switch (picture_char) {
+    case 'U':
+    case 'L':
+    case 'X':
+    case '#':
+    case '8':
+    case '9':
+      return true;
+    default:
+      return false;
+  }
+}
+
+inline bool FieldDefinition::is_editable(int position) const {
+  return is_editable_picture_char(picture_at(position));
+}
 
 // The field definitions of the screen on display; entries 1 to field_count are in use.
 struct FieldTable {

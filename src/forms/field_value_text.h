@@ -32,4 +32,9 @@ using FieldTextOrRejection = std::variant<std::string, FieldRejection>;
 FieldTextOrRejection field_text_from_value(const FieldDefinition& definition, int field,
                                            std::string_view value);
 
+// The same, for a caller that types many values: the field's text goes into text, whose
+// storage is reused, and the refusal, if any, is returned (text is then unspecified).
+FieldVerdict type_value_into(const FieldDefinition& definition, int field, std::string_view value,
+                             std::string& text);
+
 }  // namespace brantwood

@@ -45,6 +45,22 @@ HorseEntryVerdict check_horse_entry(const FieldTexts& field_text) {
   return entry;
 }
 
+std::optional<EntryRejection> check_horse_values(const HorseValues& values, FieldTexts& texts,
+                                                 HorseEntry& entry) {
+  const FieldTable& table = horse_field_table();
+  for (int field = 1; field <= table.field_count; ++field) {
+    if (FieldVerdict refusal = type_value_into(
+            table[field], field, values[static_cast<std::size_t>(field - 1)], texts[field])) {
+      return rejection_in(field, std::move(refusal->message));
+    }
+    if (FieldVerdict verdict = check_one_field(table, texts, field)) {
+      return rejection_in(field, std::move(verdict->message));
+    }
+  }
+  store_values(entry, texts);
+  return std::nullopt;
+}
+
 HorseFieldText horse_field_text(int field, std::string_view value) {
   const FieldTable& table = horse_field_table();
   FieldTextOrRejection text = field_text_from_value(table[field], field, value);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,6 +44,20 @@ HorseEntryVerdict check_horse_entry(const FieldTexts& field_text);
 // with the form's own field definition), or why the field refuses it. Any other field
 // number throws ProgramError (internal error).
 HorseFieldText horse_field_text(int field, std::string_view value);
+
+// The values of the horse form's seventeen fields, in field order, written as the form
+// shows them.
+inline constexpr std::size_t horse_value_count = 17;
+using HorseValues = std::array<std::string_view, horse_value_count>;
+
+// A horse whose values come from elsewhere (a file) met as if typed: field by field in form
+// order, each value typed into its field (horse_field_text) and the field checked as the
+// form checks it when it is left (its type and limits, then the form's own check). The
+// first refusal is returned, naming the field whose check refused; when every field
+// passes, entry holds what the form stores and nothing is returned. texts receives the
+// field texts; the storage of both texts and entry is reused from one horse to the next.
+std::optional<EntryRejection> check_horse_values(const HorseValues& values, FieldTexts& texts,
+                                                 HorseEntry& entry);
 
 // The texts of a new horse's fields, as the form shows them before anything is typed.
 FieldTexts default_horse_field_texts();

@@ -1,5 +1,6 @@
 #include "handicap/review_doubts.h"
 
+#include <algorithm>
 #include <array>
 
 namespace brantwood {
@@ -46,6 +47,13 @@ bool winner_agrees_with_lengths(const HorseEntry& entry) {
 
 bool winner_agrees_with_favorite(const HorseEntry& entry) {
   return entry.won_last_race == "N" || (entry.won_last_race == "Y" && entry.beaten_favorite != "Y");
+}
+
+std::string_view doubt_statement(const ReviewDoubt& doubt) {
+  std::string_view statement = doubt.question;
+  statement.remove_prefix(std::min(statement.find_first_not_of(' '), statement.size()));
+  // Each question states the doubt in its first sentence and asks in the next.
+  return statement.substr(0, statement.find('.'));
 }
 
 std::vector<ReviewDoubt> review_doubts(const HorseEntry& entry) {

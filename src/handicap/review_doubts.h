@@ -45,6 +45,11 @@ bool weights_plausible(const HorseEntry& entry);
 bool winner_agrees_with_lengths(const HorseEntry& entry);
 bool winner_agrees_with_favorite(const HorseEntry& entry);
 
+// What the doubt says, without the review's question to the user and the blanks around it:
+// "Invalid time(s) entered", "Jockeys look pretty skinny", "Conflict between winner-last
+// and lengths behind".
+std::string_view doubt_statement(const ReviewDoubt& doubt);
+
 // Every doubt the entry raises, in the order the review asks them; none for an entry that
 // passes every test. The form asks them one at a time and an answer may end the review
 // before the later ones are reached.

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <optional>
+
+#include "forms/field_texts.h"
 #include "handicap/horse_entry.h"
+#include "handicap/horse_entry_check.h"
 #include "race/race_file_reader.h"
 
 namespace brantwood {
 
-// Fills the entry with the values a row of a race file stands for, as if they had been
-// typed into the entry form: each text filled with blanks to its field's length, letters
-// in upper case where the field turns them so, and numbers read as the form stores them.
-// Every value is replaced; the strings' storage is reused.
-// This conversion checks nothing; the checks of the entry form are to take its place.
-void entry_from_row(const RaceRow& row, HorseEntry& entry);
+// The entry a row of a race file stands for, once its values have met every check a typed
+// entry meets on its way to the review (check_horse_values): each value typed into its
+// field, each field checked in form order as it is left. Returns the first refusal, with
+// the entry left as it is; otherwise fills the entry with what the form stores from these
+// values. texts is scratch space for the field texts, reused from one row to the next, as
+// is the storage of the entry's strings.
+std::optional<EntryRejection> entry_from_row(const RaceRow& row, FieldTexts& texts,
+                                             HorseEntry& entry);
 
 }  // namespace brantwood

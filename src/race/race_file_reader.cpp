@@ -53,6 +53,8 @@ class RaceFileReader::Parser {
   ~Parser() { csv_free(&csv_); }
   Parser(const Parser&) = delete;
   Parser& operator=(const Parser&) = delete;
+  Parser(Parser&&) = delete;
+  Parser& operator=(Parser&&) = delete;
 
   bool next_race(RaceRows& race) {
     std::size_t taken = 0;
@@ -83,7 +85,12 @@ class RaceFileReader::Parser {
     return taken > 0;
   }
 
-  [[nodiscard]] bool has_race_column() const { return race_column_ >= 0; }
+  bool has_race_column() {
+    // Before the header is read no row is complete, so no row is lost to a new block.
+    while (!header_read_ && parse_next_block()) {
+    }
+    return race_column_ >= 0;
+  }
   [[nodiscard]] const std::string& file_name() const { return file_name_; }
 
  private:
@@ -137,11 +144,9 @@ class RaceFileReader::Parser {
     if (fault_) {
       return;
     }
-    // Only a quoted field holds line ends, and few fields are quoted.
-    for (std::size_t at = field.find('\n'); at != std::string_view::npos;
-         at = field.find('\n', at + 1)) {
-      ++newlines_in_row_;
-    }
+    // Only a quoted field holds line ends. Counted in a plain loop: fields are short, too
+    // short to gain from a call to memchr.
+    newlines_in_row_ += static_cast<std::size_t>(std::count(field.begin(), field.end(), '\n'));
     if (!header_read_) {
       header_.emplace_back(field);
       return;
@@ -277,7 +282,7 @@ RaceFileReader::~RaceFileReader() = default;
 
 bool RaceFileReader::next_race(RaceRows& race) { return parser_->next_race(race); }
 
-bool RaceFileReader::has_race_column() const { return parser_->has_race_column(); }
+bool RaceFileReader::has_race_column() { return parser_->has_race_column(); }
 
 const std::string& RaceFileReader::file_name() const { return parser_->file_name(); }
 

@@ -69,6 +69,8 @@ class RaceFileReader {
   ~RaceFileReader();
   RaceFileReader(const RaceFileReader&) = delete;
   RaceFileReader& operator=(const RaceFileReader&) = delete;
+  RaceFileReader(RaceFileReader&&) = delete;
+  RaceFileReader& operator=(RaceFileReader&&) = delete;
 
   // Replaces the content of race with the next race's rows; false when the file has no
   // more. Throws RaceFileError for a file without a header row, an unknown or repeated
@@ -76,8 +78,9 @@ class RaceFileReader {
   // or a stream that fails.
   bool next_race(RaceRows& race);
 
-  // True when the header names the race column (known once next_race has been called).
-  [[nodiscard]] bool has_race_column() const;
+  // True when the header names the race column. Reads the file as far as its header if
+  // that has not been read yet, and so may throw RaceFileError as next_race does.
+  [[nodiscard]] bool has_race_column();
 
   [[nodiscard]] const std::string& file_name() const;
 

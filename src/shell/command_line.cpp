@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <map>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,8 @@ constexpr const char* description =
 
 constexpr const char* help_footer =
     R"(With no arguments it starts the full-screen program in the terminal, which
-must have at least 80 columns and 25 lines.
+must have at least 80 columns and 25 lines. "brantwood rate FILE..." rates the
+horses of race files (CSV) with no terminal; "brantwood rate --help" tells how.
 
 Keys:
   Menu       Up, Down and Enter, or a digit from 1 to 5
@@ -34,7 +36,8 @@ Files, in the current directory:
 Exit status:
   0      quit from the menu, or help or version shown
   1      an error stopped the program or its start (reported on standard error)
-  2      the command line was not understood
+  2      the command line was not understood (or, for rate, a file could not
+         be read)
   128+N  signal N ended the program (130 after Ctrl-C)
 
 See brantwood(1) for the whole manual.)";
@@ -46,6 +49,48 @@ void add_program_options(CLI::App& app, bool& show_version) {
   app.add_flag("--version", show_version, "Print the program's name and version and exit")
       ->disable_flag_override();
   app.footer(help_footer);
+}
+
+constexpr const char* rate_description = "Rate the horses of race files, each race ranked";
+
+constexpr const char* rate_footer =
+    R"(Race files are CSV, a header row naming the columns: horse_name,
+last_distance_code, ..., class_move, and an optional race column that groups
+rows into races. A FILE of - is standard input. Every row meets the checks of
+a horse typed into the entry form: a refused row is reported on standard error
+as FILE:LINE: COLUMN: MESSAGE and left out; a row the review would question
+is rated, with FILE:LINE: warning: MESSAGE. A missing column takes the form's
+default; an unknown column is an error.
+
+Output: an aligned table, with bars when standard output is a terminal;
+--format csv writes the input's columns with rating_with_speed,
+rating_without_speed and rank; --format json one array of races.
+
+Exit status:
+  0  every row was rated
+  1  a row was refused
+  2  the command line was not understood, a file could not be read, or
+     standard output could not be written)";
+
+// The rate subcommand and its options, read into the request.
+CLI::App* add_rate_command(CLI::App& app, RateRequest& request) {
+  CLI::App* rate = app.add_subcommand("rate", rate_description);
+  rate->set_help_flag("-h,--help", "Print this help and exit")->disable_flag_override();
+  rate->add_option("--format", request.format, "How the races are written")
+      ->transform(CLI::CheckedTransformer(
+          std::map<std::string, RateFormat>{
+              {"table", RateFormat::table}, {"csv", RateFormat::csv}, {"json", RateFormat::json}},
+          CLI::ignore_case))
+      ->option_text("table|csv|json");
+  rate->add_option("--by", request.order, "The rating that ranks each race")
+      ->transform(CLI::CheckedTransformer(
+          std::map<std::string, RankOrder>{{"with-speed", RankOrder::with_speed},
+                                           {"without-speed", RankOrder::without_speed}},
+          CLI::ignore_case))
+      ->option_text("with-speed|without-speed");
+  rate->add_option("FILE", request.files, "Race files to rate; - is standard input")->required();
+  rate->footer(rate_footer);
+  return rate;
 }
 
 // "brantwood" followed by the subcommands the user named, as the user would type them.
@@ -97,6 +142,8 @@ int run_command_line(std::span<const char* const> argv, const ProgramCommands& c
   CLI::App app{description, program_name};
   bool show_version = false;
   add_program_options(app, show_version);
+  RateRequest rate_request;
+  const CLI::App* rate = add_rate_command(app, rate_request);
 
   try {
     app.parse(static_cast<int>(argv.size()), argv.data());
@@ -117,8 +164,9 @@ int run_command_line(std::span<const char* const> argv, const ProgramCommands& c
     out << version_line() << '\n';
     return finish_output(out, err);
   }
-  // A subcommand is declared on `app` before parsing, with its own options; the one the
-  // user names runs here instead of the full-screen program.
+  if (rate->parsed()) {
+    return commands.rate(rate_request);
+  }
   return commands.interactive();
 }
 

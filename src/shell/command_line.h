@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "race/rate_command.h"
+
 namespace brantwood {
 
 // A command line the program does not understand ends with this status, as the shell's
@@ -17,12 +19,16 @@ inline constexpr int output_failed_exit_status = 1;
 struct ProgramCommands {
   // The full-screen program on the terminal; returns its exit status.
   std::function<int()> interactive;
+  // `brantwood rate`: rates the race files asked for; returns the exit status.
+  std::function<int(const RateRequest&)> rate;
 };
 
 // Reads the program's arguments (argv, the program's own name first), runs what they ask
-// for and returns the exit status: no arguments run commands.interactive; --help and
-// --version write to out and return 0 without touching the terminal or any file; any other
-// argument writes one line naming it and "Try 'brantwood --help'." to err and returns 2.
+// for and returns the exit status: no arguments run commands.interactive; "rate" with its
+// options and files runs commands.rate; --help (of the program or of "rate") and --version
+// write to out and return 0 without touching the terminal or any file; any other argument
+// writes one line naming it and "Try 'brantwood --help'." (or "brantwood rate --help") to
+// err and returns 2.
 int run_command_line(std::span<const char* const> argv, const ProgramCommands& commands,
                      std::ostream& out, std::ostream& err);
 

@@ -1,12 +1,18 @@
 // The Brantwood Handicapper: reads the command line and, without arguments, starts the
 // program on the terminal in the current directory.
 
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <clocale>
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <string_view>
 #include <vector>
 
 #include "driver/screen_driver.h"
+#include "race/rate_command.h"
 #include "race/summary_printer.h"
 #include "shell/command_line.h"
 #include "shell/error_handler.h"
@@ -57,10 +63,28 @@ int run_full_screen() {
   }
 }
 
+// The bars of the rate command's table: none unless standard output is a terminal, there
+// full blocks when the user's locale takes UTF-8 and "#" otherwise.
+brantwood::BarStyle bars_for_standard_output() {
+  if (::isatty(STDOUT_FILENO) == 0) {
+    return brantwood::BarStyle::none;
+  }
+  // Only the character type follows the user's locale: numbers keep their decimal point.
+  std::setlocale(LC_CTYPE, "");
+  return std::string_view(nl_langinfo(CODESET)) == "UTF-8" ? brantwood::BarStyle::utf8
+                                                           : brantwood::BarStyle::ascii;
+}
+
+int rate_race_files(const brantwood::RateRequest& request) {
+  const brantwood::RateStreams streams{std::cin, std::cout, std::cerr, bars_for_standard_output()};
+  return brantwood::rate_files(request, streams);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   const std::vector<const char*> arguments(argv, argv + argc);
-  const brantwood::ProgramCommands commands{.interactive = run_full_screen};
+  const brantwood::ProgramCommands commands{.interactive = run_full_screen,
+                                            .rate = rate_race_files};
   return brantwood::run_command_line(arguments, commands, std::cout, std::cerr);
 }

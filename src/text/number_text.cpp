@@ -31,15 +31,9 @@ float text_to_number(std::string_view text) {
   bool negative = false;
   bool sign_allowed = true;
   bool in_decimals = false;
+  // The tests go from the most frequent character, a digit, to the rarest; each character
+  // passes exactly one of them, so the order changes nothing but the time.
   for (const char character : text) {
-    if (is_skipped(character)) {
-      continue;
-    }
-    if (sign_allowed && (character == '+' || character == '-')) {
-      negative = character == '-';
-      sign_allowed = false;
-      continue;
-    }
     if (is_digit(character)) {
       const int digit = character - '0';
       if (in_decimals) {
@@ -48,6 +42,14 @@ float text_to_number(std::string_view text) {
       } else {
         value = value * 10 + digit;
       }
+      sign_allowed = false;
+      continue;
+    }
+    if (is_skipped(character)) {
+      continue;
+    }
+    if (sign_allowed && (character == '+' || character == '-')) {
+      negative = character == '-';
       sign_allowed = false;
       continue;
     }

@@ -20,13 +20,15 @@ int centred_column(int width, std::string_view text) {
   return static_cast<int>(std::floor((width - static_cast<double>(text.size())) / 2.0));
 }
 
-std::string trim_blanks(std::string_view text) {
+std::string trim_blanks(std::string_view text) { return std::string(without_end_blanks(text)); }
+
+std::string_view without_end_blanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) {
     return {};
   }
   const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  return text.substr(first, last - first + 1);
 }
 
 }  // namespace brantwood

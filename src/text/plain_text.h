@@ -30,5 +30,7 @@ int centred_column(int width, std::string_view text);
 
 // The text without leading and trailing blanks; only blanks (code 32) count.
 std::string trim_blanks(std::string_view text);
+// The same, as a view into the text.
+std::string_view without_end_blanks(std::string_view text);
 
 }  // namespace brantwood

@@ -117,5 +117,28 @@ INSTANTIATE_TEST_SUITE_P(Untypable, FieldTextFromValue,
                                            ValueCase{"N", "###", 0, std::string("1\0", 2), "",
                                                      std::string(value_message::untypable)}));
 
+// Typing into a string that held another field's text leaves nothing of that text.
+TEST(TypeValueInto, GivesTheSameTextInAStringInUse) {
+  const struct {
+    const char* type;
+    const char* picture;
+    int literal_count;
+    const char* value;
+  } cases[] = {
+      {"N", "###", 0, "85"},   {"N", "##.#", 0, "7"}, {"C", "88:8", 1, "471"},
+      {"C", "UUUUU", 0, "ab"}, {"Y", "U", 0, "y"},
+  };
+  std::string text = "a much longer text from before";
+  for (const auto& c : cases) {
+    const FieldDefinition field = field_of(c.type, c.picture, c.literal_count);
+    ASSERT_EQ(type_value_into(field, field_number, c.value, text), std::nullopt) << c.value;
+    EXPECT_EQ(text, std::get<std::string>(field_text_from_value(field, field_number, c.value)))
+        << c.picture << " '" << c.value << "'";
+  }
+  const FieldVerdict refusal = type_value_into(field_of("N", "###", 0), field_number, "1000", text);
+  ASSERT_TRUE(refusal.has_value());
+  EXPECT_EQ(refusal->message, too_long);
+}
+
 }  // namespace
 }  // namespace brantwood

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The manual page renders without a single warning of groff's, and every option that
-# `brantwood --help` lists is documented in it.
+# `brantwood --help` or `brantwood rate --help` lists is documented in it.
 # Usage: check_manual_page.sh GROFF MANUAL_PAGE BRANTWOOD
 set -euo pipefail
 groff=$1
@@ -16,7 +16,7 @@ fi
 
 # In roff, a dash of an option is written \-.
 missing=()
-for option in $("$binary" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+for option in $({ "$binary" --help; "$binary" rate --help; } | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
   if ! grep -qF -- "${option//-/\\-}" "$page"; then
     missing+=("$option")
   fi

@@ -1,6 +1,8 @@
 // The worked examples of the rating as rows of a race file, and races made of them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -34,10 +36,14 @@ inline RatedHorse horse_rated(const std::string& name, float with_speed, float w
   return {entry, with_speed, without_speed};
 }
 
-// The entry a row stands for, in a fresh HorseEntry.
+// The entry a row stands for, in a fresh HorseEntry; a refused row fails the test.
 inline HorseEntry entry_of(const RaceRow& row) {
   HorseEntry entry;
-  entry_from_row(row, entry);
+  FieldTexts texts;
+  if (const auto rejection = entry_from_row(row, texts, entry)) {
+    ADD_FAILURE() << "line " << row.line << " refused at " << rejection->field_name << ": "
+                  << rejection->message;
+  }
   return entry;
 }
 

@@ -162,8 +162,9 @@ TEST(RaceFileReader, SaysWhetherTheFileHasTheRaceColumn) {
   std::istringstream with("race,horse_name\n1,A\n");
   RaceFileReader reader(with, "with.csv");
   RaceRows race;
-  reader.next_race(race);
-  EXPECT_TRUE(reader.has_race_column());
+  EXPECT_TRUE(reader.has_race_column()) << "known before the first race is asked for";
+  ASSERT_TRUE(reader.next_race(race)) << "and no row lost for it";
+  EXPECT_EQ(race.rows.at(0).value(0), "A");
   std::istringstream without("horse_name\nA\n");
   RaceFileReader other(without, "without.csv");
   other.next_race(race);

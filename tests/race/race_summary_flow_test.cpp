@@ -7,8 +7,10 @@
 #include <sstream>
 
 #include "handicap/horse_session.h"
+#include "race/race_csv_writer.h"
 #include "race/race_file_reader.h"
 #include "race/race_summary.h"
+#include "race/rate_command.h"
 #include "support/golden.h"
 
 namespace brantwood::testing {
@@ -106,6 +108,35 @@ TEST(RaceSummaryFlow, SSavesTheRaceAsANewCsvFileAndNamesIt) {
   again.run(in_turn({three_horses_then_no(), {key_of('s'), key_of('w')}}));
   EXPECT_EQ(again.message_line().substr(0, 78), centred_on_message_line(key_line))
       << "the next key brings the key line back";
+}
+
+// What S saves, `brantwood rate` reads unchanged: the same horses, ratings and ranking,
+// whichever order it was saved in and whichever order rates it.
+TEST(RaceSummaryFlow, ASavedRaceIsRatedAgainInTheSameRanking) {
+  for (const char order_key : {'w', 'o'}) {
+    HorseSession horse;
+    horse.run(in_turn({three_horses_then_no(), {key_of(order_key), key_of('s')}}));
+    std::filesystem::path saved;
+    for (const auto& file : std::filesystem::directory_iterator(horse.session.dir().path())) {
+      if (file.path().extension() == ".csv") {
+        saved = file.path();
+      }
+    }
+    ASSERT_FALSE(saved.empty());
+    const RaceList& race = horse.session.program().race;
+    for (const RankOrder order : {RankOrder::with_speed, RankOrder::without_speed}) {
+      std::istringstream no_input;
+      std::ostringstream out;
+      std::ostringstream err;
+      const RateRequest request{RateFormat::csv, order, {saved.string()}};
+      ASSERT_EQ(rate_files(request, RateStreams{no_input, out, err, BarStyle::none}), 0)
+          << err.str();
+      EXPECT_EQ(err.str(), "");
+      std::ostringstream expected;
+      RaceCsvWriter(expected, false).write_race("", race, rank_race(race, order));
+      EXPECT_EQ(out.str(), expected.str()) << "saved with " << order_key;
+    }
+  }
 }
 
 TEST(RaceSummaryFlow, PPrintsTheWholeSummaryOnThePrinter) {

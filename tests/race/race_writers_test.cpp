@@ -26,7 +26,11 @@ RatedCount rate_text(const std::string& text, RaceOutput& output,
                      RankOrder order = RankOrder::with_speed) {
   std::istringstream input(text);
   RaceFileReader reader(input, "races.csv");
-  return rate_races(reader, output, order);
+  std::ostringstream report;
+  const RatedCount count = rate_races(reader, output, order, report);
+  output.finish();
+  EXPECT_EQ(report.str(), "") << "the examples are rated without a word";
+  return count;
 }
 
 // The worked examples in the order C, A, B.

@@ -10,14 +10,16 @@
 namespace brantwood::testing {
 namespace {
 
-// The interactive program's status, to see it passed through unchanged.
+// The interactive program's and the rate command's statuses, to see them passed through.
 constexpr int interactive_status = 7;
+constexpr int rate_status = 5;
 
 struct CommandLineRun {
   int status = -1;
   std::string out;
   std::string err;
   int interactive_starts = 0;
+  std::vector<RateRequest> rate_requests;
 };
 
 // Runs the command line "brantwood ARGUMENTS..." with an interactive program that only
@@ -28,10 +30,16 @@ CommandLineRun run(const std::vector<std::string>& arguments) {
     argv.push_back(argument.c_str());
   }
   CommandLineRun result;
-  const ProgramCommands commands{.interactive = [&result] {
-    ++result.interactive_starts;
-    return interactive_status;
-  }};
+  const ProgramCommands commands{.interactive =
+                                     [&result] {
+                                       ++result.interactive_starts;
+                                       return interactive_status;
+                                     },
+                                 .rate =
+                                     [&result](const RateRequest& request) {
+                                       result.rate_requests.push_back(request);
+                                       return rate_status;
+                                     }};
   std::ostringstream out;
   std::ostringstream err;
   result.status = run_command_line(argv, commands, out, err);
@@ -132,11 +140,80 @@ TEST(CommandLine, TextThatCannotBeWrittenEndsWithAnErrorStatus) {
     std::ostream closed_output(nullptr);  // like a standard output that refuses every write
     std::ostringstream err;
     const std::vector<const char*> argv{"brantwood", flag};
-    const ProgramCommands commands{.interactive = [] { return interactive_status; }};
+    const ProgramCommands commands{.interactive = [] { return interactive_status; }, .rate = {}};
     EXPECT_EQ(run_command_line(argv, commands, closed_output, err), output_failed_exit_status)
         << flag;
     EXPECT_EQ(err.str(), "brantwood: standard output cannot be written\n") << flag;
   }
+}
+
+TEST(CommandLine, RateReadsItsFormatOrderAndFiles) {
+  const struct {
+    std::vector<std::string> arguments;
+    RateFormat format;
+    RankOrder order;
+    std::vector<std::string> files;
+  } cases[] = {
+      {{"rate", "a.csv"}, RateFormat::table, RankOrder::with_speed, {"a.csv"}},
+      {{"rate", "--format", "csv", "-", "b.csv"},
+       RateFormat::csv,
+       RankOrder::with_speed,
+       {"-", "b.csv"}},
+      {{"rate", "--format=json", "--by", "without-speed", "a.csv"},
+       RateFormat::json,
+       RankOrder::without_speed,
+       {"a.csv"}},
+      {{"rate", "a.csv", "--by=with-speed", "--format", "table"},
+       RateFormat::table,
+       RankOrder::with_speed,
+       {"a.csv"}},
+  };
+  for (const auto& c : cases) {
+    const CommandLineRun result = run(c.arguments);
+    EXPECT_EQ(result.status, rate_status) << joined(c.arguments);
+    EXPECT_EQ(result.interactive_starts, 0) << joined(c.arguments);
+    ASSERT_EQ(result.rate_requests.size(), 1U) << joined(c.arguments);
+    const RateRequest& request = result.rate_requests[0];
+    EXPECT_EQ(request.format, c.format) << joined(c.arguments);
+    EXPECT_EQ(request.order, c.order) << joined(c.arguments);
+    EXPECT_EQ(request.files, c.files) << joined(c.arguments);
+  }
+}
+
+TEST(CommandLine, ABadRateCommandIsAUsageErrorThatPointsAtItsHelp) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* complaint;  // the start of the first line
+  } cases[] = {
+      {{"rate"}, "brantwood: FILE is required"},
+      {{"rate", "--format", "xml", "a.csv"}, "brantwood: --format: Check xml value in {"},
+      {{"rate", "--by", "speed", "a.csv"}, "brantwood: --by: Check speed value in {"},
+      {{"rate", "--bogus", "a.csv"}, "brantwood: unknown option '--bogus'"},
+  };
+  for (const auto& c : cases) {
+    const CommandLineRun result = run(c.arguments);
+    EXPECT_EQ(result.status, usage_exit_status) << joined(c.arguments);
+    EXPECT_TRUE(result.rate_requests.empty()) << joined(c.arguments);
+    EXPECT_EQ(result.out, "") << joined(c.arguments);
+    EXPECT_EQ(result.err.rfind(c.complaint, 0), 0U) << result.err;
+    EXPECT_TRUE(result.err.ends_with("\nTry 'brantwood rate --help'.\n")) << result.err;
+  }
+}
+
+TEST(CommandLine, RateHelpShowsItsUsageAndTheProgramsHelpMentionsIt) {
+  const CommandLineRun rate_help = run({"rate", "--help"});
+  EXPECT_EQ(rate_help.status, 0);
+  EXPECT_TRUE(rate_help.rate_requests.empty());
+  for (const char* part :
+       {"Usage: brantwood rate", "--format", "table|csv|json", "--by", "with-speed|without-speed",
+        "FILE", "standard input", "as FILE:LINE: COLUMN: MESSAGE", "Exit status:"}) {
+    EXPECT_NE(rate_help.out.find(part), std::string::npos) << "lacks " << part;
+  }
+  std::istringstream lines(rate_help.out);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(line.size(), 80U) << line;
+  }
+  EXPECT_NE(run({"--help"}).out.find("brantwood rate FILE..."), std::string::npos);
 }
 
 }  // namespace
