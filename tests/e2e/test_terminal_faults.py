@@ -128,5 +128,29 @@ def test_ctrl_s_does_not_freeze_the_screen(binary):
             raise AssertionError("SIGTERM waited behind Ctrl-S")
 
 
+def test_a_suspension_gives_the_terminal_its_modes_and_flow_control_back_for_the_while(binary):
+    # A shell with job control, as a user's: it records the modes before the program, while
+    # it is suspended (Ctrl-Z), and after it, and resumes it in between.
+    script = ('set -m; stty -g > stty.before; "$0"; stty -g > stty.suspended; fg; '
+              'status=$?; stty -g > stty.after; exit $status')
+    with Session(binary, wrapper=["/bin/bash", "--norc", "--noprofile", "-c", script]) as s:
+        s.text("x", settle=False)
+        s.wait_for(MENU_TITLE)
+        s.send(b"\x1a", settle=False)
+        s.wait_until(lambda s: os.path.exists(s.path("stty.suspended")), "the suspension")
+        expect_equal(s.read_file("stty.suspended"), s.read_file("stty.before"),
+                     "terminal modes while suspended")
+        s.wait_until(lambda s: highlighted_entry(s) == 1, "the menu drawn again")
+        s.send(b"\x13")
+        s.down()
+        s.wait_until(lambda s: highlighted_entry(s) == 2, "the highlight moved after Ctrl-S",
+                     deadline=5)
+        s.text("5")
+        s.text("y")
+        expect_equal(s.wait_for_exit(), 0, "exit status")
+        expect_equal(s.read_file("stty.after"), s.read_file("stty.before"),
+                     "terminal modes after the program")
+
+
 if __name__ == "__main__":
     run_tests(globals())
