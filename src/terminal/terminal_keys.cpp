@@ -1,5 +1,6 @@
 #include "terminal/terminal_keys.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -11,7 +12,6 @@ namespace brantwood {
 namespace {
 
 constexpr char32_t null_character = 0;
-constexpr char32_t first_printable = 0x20;
 constexpr char32_t last_printable = 0x7E;
 constexpr char32_t delete_character = 0x7F;
 constexpr char32_t first_non_control_above_ascii = 0xA0;  // 0x80-0x9F are C1 controls
@@ -44,7 +44,7 @@ constexpr int taught_code(int scan_code) { return taught_code_base + scan_code; 
 // cursor or editing key (the PC gives the plain key's code).
 struct PcKey {
   int curses_code;          // the plain key as curses names it
-  int shifted_curses_code;  // with Shift, as curses names it (0: see function_key_number)
+  int shifted_curses_code;  // with Shift, as curses names it (0: F13 and on, see below)
   int xterm_number;         // xterm sends it modified as Esc [ number ; modifier final
   char xterm_final;
   std::string_view capability;  // terminfo's name of the modified key without its number
@@ -131,27 +131,34 @@ constexpr int function_keys_per_group = 12;
 constexpr int last_function_key = 63;
 constexpr std::array<int, 6> modifier_of_function_key_group = {1, 2, 5, 6, 3, 4};
 
-int function_key_number(int curses_code) { return curses_code - KEY_F0; }
+// The key of the PC keyboard whose plain key curses names so.
+const PcKey* pc_key_named(int curses_code) {
+  const auto* found = std::ranges::find(pc_keyboard, curses_code, &PcKey::curses_code);
+  return found == pc_keyboard.end() ? nullptr : found;
+}
 
+// F1 to F63 as the function keys of the PC with their modifiers.
 std::optional<Key> numbered_function_key(int curses_code) {
-  const int number = function_key_number(curses_code);
+  const int number = curses_code - KEY_F0;
   if (number < 1 || number > last_function_key) {
     return std::nullopt;
   }
-  const auto group = static_cast<std::size_t>((number - 1) / function_keys_per_group);
-  const auto row = static_cast<std::size_t>((number - 1) % function_keys_per_group);
-  const PcKey& key = pc_keyboard.at(pc_keyboard.size() - function_keys_per_group + row);
-  return Key::extended(scan_code_with_modifier(key, modifier_of_function_key_group.at(group)));
+  const int group = (number - 1) / function_keys_per_group;
+  const PcKey* key = pc_key_named(KEY_F(number - group * function_keys_per_group));
+  if (key == nullptr) {
+    return std::nullopt;
+  }
+  const int modifier = modifier_of_function_key_group.at(static_cast<std::size_t>(group));
+  return Key::extended(scan_code_with_modifier(*key, modifier));
 }
 
 std::optional<Key> pc_keyboard_key(int curses_code) {
-  for (const PcKey& key : pc_keyboard) {
-    if (key.curses_code == curses_code) {
-      return Key::extended(key.plain);
-    }
-    if (key.shifted_curses_code != 0 && key.shifted_curses_code == curses_code) {
-      return Key::extended(key.shift);
-    }
+  if (const PcKey* key = pc_key_named(curses_code)) {
+    return Key::extended(key->plain);
+  }
+  const auto* shifted = std::ranges::find(pc_keyboard, curses_code, &PcKey::shifted_curses_code);
+  if (curses_code != 0 && shifted != pc_keyboard.end()) {
+    return Key::extended(shifted->shift);
   }
   return numbered_function_key(curses_code);
 }
