@@ -1,6 +1,7 @@
 #include "terminal/terminal_console.h"
 
 #include <langinfo.h>
+#include <termios.h>
 
 #include <cerrno>
 #include <clocale>
@@ -59,6 +60,40 @@ std::FILE* open_stream(int fd, const char* mode) {
   return stream;
 }
 
+void teach_key_sequences() {
+  for (const KeySequence& entry : common_key_sequences()) {
+    if (key_defined(entry.sequence.c_str()) == 0) {
+      define_key(entry.sequence.c_str(), entry.curses_code);
+    }
+  }
+  // The modified keys replace what the description calls them: curses would give them
+  // codes of its own that mean nothing to the program.
+  for (const KeyCapability& capability : modified_key_capabilities()) {
+    const char* sequence = tigetstr(capability.name.c_str());
+    if (capability_present(sequence)) {
+      define_key(sequence, capability.curses_code);
+    }
+  }
+  for (const KeySequence& entry : modified_key_sequences()) {
+    define_key(entry.sequence.c_str(), entry.curses_code);
+  }
+}
+
+void turn_off_flow_control(int terminal_fd) {
+  // Ctrl-S would otherwise freeze every output (and a stop request's last picture behind
+  // it) until Ctrl-Q; with flow control off both arrive as keys. curses keeps the modes
+  // as its program mode, so they come back after a suspension, and gives back the
+  // terminal's own when the program ends or is suspended.
+  termios modes{};
+  if (tcgetattr(terminal_fd, &modes) != 0) {
+    return;
+  }
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  if (tcsetattr(terminal_fd, TCSANOW, &modes) == 0) {
+    def_prog_mode();
+  }
+}
+
 }  // namespace
 
 TerminalConsole::TerminalConsole(const TerminalConnection& connection)
@@ -71,6 +106,7 @@ TerminalConsole::TerminalConsole(const TerminalConnection& connection)
   signals_ = std::make_unique<SignalGuard>(connection.input_fd, connection.output_fd);
   start_curses(connection);
   set_up_input();
+  turn_off_flow_control(connection.input_fd);
   set_up_colors();
   signals_->set_crash_reset_sequence(crash_reset_sequence());
 }
@@ -109,12 +145,7 @@ void TerminalConsole::set_up_input() {
   if (std::getenv("ESCDELAY") == nullptr) {
     set_escdelay(escape_delay_ms);
   }
-  for (const KeySequence& entry : common_key_sequences()) {
-    const std::string sequence(entry.sequence);
-    if (key_defined(sequence.c_str()) == 0) {
-      define_key(sequence.c_str(), entry.curses_code);
-    }
-  }
+  teach_key_sequences();
 }
 
 void TerminalConsole::set_up_colors() {

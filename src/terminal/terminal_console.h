@@ -30,8 +30,9 @@ struct TerminalConnection {
 // every key read and pause, and only when something changed; a blanked display is not
 // brought up to date until it is enabled again. Keys arrive as the classic codes.
 //
-// Ctrl-C, SIGTERM and SIGHUP make the waits throw Interrupted; the top level then calls
-// close_keeping_screen() and ends with Interrupted::exit_status(). In main():
+// Ctrl-C, Ctrl-\ and the signals that would end the program (SIGTERM, SIGHUP, SIGUSR1 ...)
+// make the waits throw Interrupted; the top level then calls close_keeping_screen() and
+// ends with Interrupted::exit_status(). In main():
 //
 //   if (auto reason = TerminalConsole::unusable_reason()) {
 //     std::cerr << "brantwood: " << *reason << '\n';

@@ -11,7 +11,10 @@
 namespace brantwood {
 namespace {
 
-constexpr int stop_signals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default would end the program without giving the terminal back,
+// other than a crash: the user's Ctrl-C and Ctrl-\, the system's SIGTERM and SIGHUP, and
+// the signals a user or script may send (SIGUSR1, SIGUSR2, SIGALRM).
+constexpr std::array stop_signals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM};
 constexpr int crash_signals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 constexpr int signal_status_base = 128;
 constexpr std::size_t reset_capacity = 256;

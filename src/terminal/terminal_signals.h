@@ -8,8 +8,9 @@
 
 namespace brantwood {
 
-// Thrown out of a key wait when the user (Ctrl-C) or the system (SIGTERM, SIGHUP) asked
-// the program to stop; the top level leaves cleanly through the console's close.
+// Thrown out of a key wait when the user (Ctrl-C, Ctrl-\) or the system (SIGTERM, SIGHUP,
+// SIGUSR1, SIGUSR2, SIGALRM) asked the program to stop; the top level leaves cleanly
+// through the console's close.
 class Interrupted : public std::exception {
  public:
   explicit Interrupted(int signal_number);
@@ -23,10 +24,10 @@ class Interrupted : public std::exception {
   std::string message_;
 };
 
-// While it lives, SIGINT, SIGTERM and SIGHUP only record a stop request, and a crash
-// (SIGSEGV, SIGABRT, SIGBUS, SIGFPE) first gives the terminal back its saved settings and
-// reset sequence, then takes its usual course. One guard at a time; it restores the
-// previous handlers when it goes.
+// While it lives, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2 and SIGALRM only
+// record a stop request, and a crash (SIGSEGV, SIGABRT, SIGBUS, SIGFPE) first gives the
+// terminal back its saved settings and reset sequence, then takes its usual course. One guard at a
+// time; it restores the previous handlers when it goes.
 class SignalGuard {
  public:
   // Saves the terminal settings of terminal_fd; the reset sequence goes to output_fd.

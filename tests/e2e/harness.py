@@ -31,8 +31,8 @@ DEADLINE_SECONDS = 15.0
 KEY_CAPABILITIES = {
     "up": "kcuu1", "down": "kcud1", "left": "kcub1", "right": "kcuf1",
     "home": "khome", "end": "kend", "pgup": "kpp", "pgdn": "knp",
-    "ins": "kich1", "del": "kdch1", "backspace": "kbs",
-    **{f"f{n}": f"kf{n}" for n in range(1, 11)},
+    "ins": "kich1", "del": "kdch1", "backspace": "kbs", "shift-tab": "kcbt",
+    **{f"f{n}": f"kf{n}" for n in range(1, 13)},
 }
 PLAIN_KEYS = {"enter": b"\r", "esc": b"\x1b", "tab": b"\t"}
 
@@ -208,7 +208,7 @@ class Session:
 
     def key(self, name, settle=True):
         """Presses a named key: up, down, left, right, home, end, pgup, pgdn, ins, del,
-        backspace, enter, esc, tab, f1 ... f10."""
+        backspace, enter, esc, tab, shift-tab, f1 ... f12."""
         return self.send(key_bytes(name, self.term), settle)
 
     def text(self, text=None, settle=True):

@@ -125,11 +125,13 @@ def test_a_refusing_or_missing_spooler_is_reported_in_its_own_words(binary):
             expect_page_kept(s, f"the page after {standard}")
 
 
-def test_ctrl_c_or_sigterm_while_lp_waits_ends_the_program_at_once_and_keeps_the_page(binary):
+def test_a_stop_request_while_lp_waits_ends_the_program_at_once_and_keeps_the_page(binary):
     lp = "touch \"$PROGRAMS/lp-started\"\ncat > /dev/null\nexec sleep 120\n"
     stops = [
         ("Ctrl-C", lambda s: s.send(b"\x03", settle=False), 128 + signal.SIGINT),
+        ("Ctrl-\\", lambda s: s.send(b"\x1c", settle=False), 128 + signal.SIGQUIT),
         ("SIGTERM", lambda s: s.child.kill(signal.SIGTERM), 128 + signal.SIGTERM),
+        ("SIGUSR1", lambda s: s.child.kill(signal.SIGUSR1), 128 + signal.SIGUSR1),
     ]
     for name, stop, exit_status in stops:
         with spooler(NAMES_OFFICE, lp) as (env, programs), Session(binary, env=env) as s:

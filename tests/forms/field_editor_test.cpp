@@ -147,8 +147,23 @@ TEST(FieldEditor, LiteralsAtTheEdgesOfAField) {
 
 TEST(FieldEditor, KeysThatDoNothing) {
   const std::vector<Key> idle_keys = {
-      Key::f1,      Key::f10,       Key::extended(';' + 4), Key::tab,
-      Key::page_up, Key::page_down, key_of('\x7f'),         key_of(static_cast<char>(0xe9)),
+      Key::f1,
+      Key::f10,
+      Key::extended(';' + 4),
+      Key::tab,
+      Key::page_up,
+      Key::page_down,
+      key_of('\x7f'),
+      key_of(static_cast<char>(0xe9)),
+      // Keys the PC gives only with a modifier, or never had, and Ctrl+letters.
+      Key::extended(15),
+      Key::extended(116),
+      Key::extended(134),
+      Key::extended(255),
+      Key::extended(3),
+      key_of('\x01'),
+      key_of('\x13'),
+      key_of('\x1f'),
   };
   for (const Key& key : idle_keys) {
     FormSession session = three_field_form();

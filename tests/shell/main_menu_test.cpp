@@ -77,6 +77,11 @@ TEST(MainMenu, KeysMoveChooseOrRingTheBell) {
         key_of('x'), backspace, key_of('4')},
        4,
        11},
+      {"keys without a PC code of their own ring",
+       {Key::extended(15), Key::extended(116), Key::extended(134), Key::extended(255),
+        key_of('\x01'), key_of('\x13'), key_of('2')},
+       2,
+       6},
   };
   for (const auto& c : cases) {
     VirtualConsole console;

@@ -76,7 +76,20 @@ const std::vector<TerminalKeys>& keys_by_terminal() {
         {"\x1b[A", ext(72)},
         {"\x1b[H", ext(71)},
         {"\x1b[F", ext(79)},
-        {"\x1b", plain('\x1b')}}},
+        {"\x1b", plain('\x1b')},
+        // Keys without a PC code of their own reach the program all the same.
+        {"\x1b[Z", ext(15)},
+        {"\x1b[23~", ext(133)},
+        {"\x1b[24~", ext(134)},
+        {"\x1b[1;5D", ext(115)},
+        {"\x1b[1;5C", ext(116)},
+        {"\x1b[1;3B", ext(160)},
+        {"\x1b[1;2P", ext(84)},
+        {"\x1b[1;2A", ext(72)},
+        {"\x01", plain('\x01')},
+        {"\x13", plain('\x13')},
+        {std::string(1, '\0'), ext(3)},
+        {"\xe2\x82\xac", ext(255)}}},
       {"screen",
        {{"\x1bOA", ext(72)},
         {"\x1bOD", ext(75)},
@@ -85,7 +98,9 @@ const std::vector<TerminalKeys>& keys_by_terminal() {
         {"\x1bOP", ext(59)},
         {"\x1b[21~", ext(68)},
         {"\x1b[2~", ext(82)},
-        {"\x1b", plain('\x1b')}}},
+        {"\x1b", plain('\x1b')},
+        {"\x1b[Z", ext(15)},
+        {"\x1b[1;5C", ext(116)}}},
       {"tmux-256color",
        {{"\x1bOB", ext(80)},
         {"\x1b[1~", ext(71)},
@@ -93,15 +108,24 @@ const std::vector<TerminalKeys>& keys_by_terminal() {
         {"\x1b[6~", ext(81)},
         {"\x1bOS", ext(62)},
         {"\x1b[15~", ext(63)},
-        {"\x1b[3~", ext(83)}}},
-      {"linux", {{"\x1b[A", ext(72)},   {"\x1b[B", ext(80)},    {"\x1b[D", ext(75)},
-                 {"\x1b[C", ext(77)},   {"\x1b[1~", ext(71)},   {"\x1b[4~", ext(79)},
-                 {"\x1b[5~", ext(73)},  {"\x1b[6~", ext(81)},   {"\x1b[2~", ext(82)},
-                 {"\x1b[3~", ext(83)},  {"\x1b[[A", ext(59)},   {"\x1b[[B", ext(60)},
-                 {"\x1b[[C", ext(61)},  {"\x1b[[D", ext(62)},   {"\x1b[[E", ext(63)},
-                 {"\x1b[17~", ext(64)}, {"\x1b[21~", ext(68)},  {"\x7f", plain('\b')},
-                 {"\r", plain('\r')},   {"\x1b", plain('\x1b')}}},
-      {"rxvt", {{"\x1b[7~", ext(71)}, {"\x1b[8~", ext(79)}, {"\x1b[11~", ext(59)}}},
+        {"\x1b[3~", ext(83)},
+        {"\x1b[1;5H", ext(119)}}},
+      {"linux",
+       {{"\x1b[A", ext(72)},   {"\x1b[B", ext(80)},   {"\x1b[D", ext(75)},  {"\x1b[C", ext(77)},
+        {"\x1b[1~", ext(71)},  {"\x1b[4~", ext(79)},  {"\x1b[5~", ext(73)}, {"\x1b[6~", ext(81)},
+        {"\x1b[2~", ext(82)},  {"\x1b[3~", ext(83)},  {"\x1b[[A", ext(59)}, {"\x1b[[B", ext(60)},
+        {"\x1b[[C", ext(61)},  {"\x1b[[D", ext(62)},  {"\x1b[[E", ext(63)}, {"\x1b[17~", ext(64)},
+        {"\x1b[21~", ext(68)}, {"\x7f", plain('\b')}, {"\r", plain('\r')},  {"\x1b", plain('\x1b')},
+        {"\x1b\t", ext(15)},   {"\x1b[23~", ext(133)}}},
+      // rxvt sends its modified keys otherwise; its description names them.
+      {"rxvt",
+       {{"\x1b[7~", ext(71)},
+        {"\x1b[8~", ext(79)},
+        {"\x1b[11~", ext(59)},
+        {"\x1bOd", ext(115)},
+        {"\x1bOc", ext(116)},
+        {"\x1b[d", ext(75)},
+        {"\x1b[Z", ext(15)}}},
   };
   return table;
 }
@@ -118,12 +142,20 @@ TEST_F(TerminalConsoleTest, TerminalKeysArriveAsClassicKeys) {
   }
 }
 
-TEST_F(TerminalConsoleTest, PollReturnsNothingWhenNoKeyWaitsAndSkipsUnusedKeys) {
+TEST_F(TerminalConsoleTest, PollReturnsNothingWhenNoKeyWaitsAndSkipsUnusedCharacters) {
   PseudoTerminal pty(25, 80);
   TerminalConsole console(connection_to(pty, "xterm-256color"));
   EXPECT_EQ(console.poll_key(), Key{});
-  pty.type("\x01");  // Ctrl-A means nothing to the program
+  pty.type("\xc2\x85");  // a C1 control is no key
   pty.type("x");
+  EXPECT_EQ(console.wait_key(), plain('x'));
+}
+
+TEST_F(TerminalConsoleTest, AltAndALetterIsEscThenTheLetter) {
+  PseudoTerminal pty(25, 80);
+  TerminalConsole console(connection_to(pty, "xterm-256color"));
+  pty.type("\x1bx");
+  EXPECT_EQ(console.wait_key(), plain('\x1b'));
   EXPECT_EQ(console.wait_key(), plain('x'));
 }
 
@@ -131,7 +163,8 @@ TEST_F(TerminalConsoleTest, StopSignalsEndTheWaitsWithTheShellsExitStatus) {
   const struct {
     int signal_number;
     int exit_status;
-  } cases[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}};
+  } cases[] = {{SIGINT, 130},  {SIGQUIT, 131}, {SIGTERM, 143}, {SIGHUP, 129},
+               {SIGUSR1, 138}, {SIGUSR2, 140}, {SIGALRM, 142}};
   for (const auto& c : cases) {
     PseudoTerminal pty(25, 80);
     TerminalConsole console(connection_to(pty, "xterm-256color"));
@@ -226,6 +259,10 @@ TEST_F(TerminalConsoleTest, ClosingLeavesThePictureAndTheTerminalSettings) {
   console.place_cursor(10, 1);
   console.write_text("CLOSING PICTURE");
   const std::size_t open_output = pty.sync();
+  termios open{};
+  ASSERT_EQ(tcgetattr(pty.terminal_fd(), &open), 0);
+  ASSERT_NE(before.c_iflag & IXON, 0U) << "a terminal starts with flow control on";
+  EXPECT_EQ(open.c_iflag & IXON, 0U) << "Ctrl-S must not freeze the program's output";
 
   console.close_keeping_screen();
   console.close_keeping_screen();  // a second close changes nothing
@@ -250,6 +287,7 @@ TEST_F(TerminalConsoleTest, ClosingLeavesThePictureAndTheTerminalSettings) {
   termios after{};
   ASSERT_EQ(tcgetattr(pty.terminal_fd(), &after), 0);
   EXPECT_EQ(after.c_lflag & (ICANON | ECHO | ISIG), before.c_lflag & (ICANON | ECHO | ISIG));
+  EXPECT_EQ(after.c_iflag & IXON, before.c_iflag & IXON);
   EXPECT_THROW(console.wait_key(), std::logic_error);
 }
 
