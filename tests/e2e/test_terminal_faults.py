@@ -51,7 +51,6 @@ def test_keys_without_a_pc_code_end_any_key_waits_and_ring_at_the_menu(binary):
         # Typed at once, the key waits through the first title picture and ends the second.
         s.send(KEYS_WITHOUT_A_PC_CODE["Shift+Tab"], settle=False)
         s.wait_for(MENU_TITLE)
-        s.down()
         for name, sequence in KEYS_WITHOUT_A_PC_CODE.items():
             s.text("3")
             s.wait_for(ANY_KEY)
