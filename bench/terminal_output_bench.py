@@ -94,23 +94,44 @@ class Program:
         raise KeyError(name)
 
 
+def look_change_bytes(old, new):
+    """The bytes of one combined SGR sequence from one look (fg, bg, bold, reverse) to
+    another, as pyte records them (a bright foreground is its colour with bold)."""
+    if old == new:
+        return 0
+    parameters = []
+    if old is None or old[0] != new[0] or old[2] != new[2]:
+        parameters.append("97")
+    if old is None or old[1] != new[1]:
+        parameters.append("44")
+    if old is not None and old[3] != new[3]:
+        parameters.append("0;7" if new[3] else "0")
+    return len("\x1b[" + ";".join(parameters) + "m")
+
+
 def cells_with_rep(before, after):
-    """The bytes of the cells that differ, written with REP for runs of one character:
-    what no terminal output can go below."""
+    """The bytes of the cells that differ, written with REP for runs of one character and
+    one combined colour sequence wherever the next changed cell's look differs: what no
+    output can go much below (cursor motion is left out)."""
     total = 0
+    look = None
     for old_row, new_row in zip(before, after):
         x = 0
         while x < COLUMNS:
             if old_row[x] == new_row[x]:
                 x += 1
                 continue
+            cell = new_row[x]
             run = 1
             while (x + run < COLUMNS and old_row[x + run] != new_row[x + run]
-                   and new_row[x + run] == new_row[x]):
+                   and new_row[x + run] == cell):
                 run += 1
-            width = len(new_row[x].data.encode())
+            width = len(cell.data.encode())
             repeated = width + len(f"\x1b[{run - 1}b") if run > 1 else width
             total += min(run * width, repeated)
+            cell_look = (cell.fg, cell.bg, cell.bold, cell.reverse)
+            total += look_change_bytes(look, cell_look)
+            look = cell_look
             x += run
     return total
 
@@ -149,9 +170,10 @@ class Report:
 def picture(report, name, program, data_before, bytes_written):
     floor = cells_with_rep(data_before, program.snapshot())
     ratio = bytes_written / floor if floor else float("inf")
-    report.add(f"{name}: bytes (cells changed {floor})", bytes_written, "<= 1.15 x cells", "B",
+    report.add(f"{name}: bytes", bytes_written, f"<= {1.15 * floor:,.0f} B", "B",
                ratio <= 1.15)
-    report.add(f"{name}: bytes / cells changed", ratio, "<= 1.15", "x", ratio <= 1.15)
+    report.add(f"  / changed cells and colours ({floor:,} B)", ratio, "<= 1.15", "x",
+               ratio <= 1.15)
 
 
 def main(binary):

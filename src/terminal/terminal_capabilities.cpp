@@ -1,6 +1,7 @@
 #include "terminal/terminal_capabilities.h"
 
 #include <cctype>
+#include <cstdint>
 #include <string_view>
 
 #include "terminal/curses_include.h"
@@ -12,7 +13,8 @@ namespace {
 // terminal lacks it.
 std::string capability(const char* name) {
   const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
+  // Curses marks a name that is no string capability with the address -1.
+  if (value == nullptr || reinterpret_cast<std::intptr_t>(value) == -1) {
     return {};
   }
   std::string text;

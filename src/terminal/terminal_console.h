@@ -66,6 +66,8 @@ class TerminalConsole : public GridConsole {
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
+  TerminalConsole(TerminalConsole&&) = delete;
+  TerminalConsole& operator=(TerminalConsole&&) = delete;
 
   Key poll_key() override;
   Key wait_key() override;

@@ -100,7 +100,7 @@ void wake_terminal_wait() {
   }
 }
 
-TerminalEvents::TerminalEvents(int terminal_fd) {
+TerminalEvents::TerminalEvents(int terminal_fd) : terminal_fd_(terminal_fd) {
   std::array<int, 2> ends{-1, -1};
   if (pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
     ends = {-1, -1};
@@ -141,7 +141,7 @@ TerminalEvents::~TerminalEvents() {
 }
 
 void TerminalEvents::set_program_mode(int output_fd, std::string_view leave,
-                                      std::string_view enter) {
+                                      std::string_view enter) const {
   sigset_t ours;
   sigset_t previous;
   sigemptyset(&ours);
@@ -150,7 +150,7 @@ void TerminalEvents::set_program_mode(int output_fd, std::string_view leave,
   }
   sigprocmask(SIG_BLOCK, &ours, &previous);
   state.output_fd = output_fd;
-  state.have_program_mode = tcgetattr(state.terminal_fd, &state.program_mode) == 0;
+  state.have_program_mode = tcgetattr(terminal_fd_, &state.program_mode) == 0;
   copy_sequence(state.leave, leave);
   copy_sequence(state.enter, enter);
   sigprocmask(SIG_SETMASK, &previous, nullptr);
@@ -158,12 +158,15 @@ void TerminalEvents::set_program_mode(int output_fd, std::string_view leave,
 
 int TerminalEvents::wake_fd() { return state.pipe_read; }
 
-TerminalEventsSeen TerminalEvents::take() {
+void TerminalEvents::drain_wake_fd() {
   if (state.pipe_read >= 0) {
     std::array<char, 64> drained{};
     while (read(state.pipe_read, drained.data(), drained.size()) > 0) {
     }
   }
+}
+
+TerminalEventsSeen TerminalEvents::take() {
   TerminalEventsSeen seen;
   seen.resized = state.resized != 0;
   seen.resumed = state.resumed != 0;

@@ -29,12 +29,17 @@ class TerminalEvents {
 
   // The terminal settings in force now are the program's, restored after a suspension;
   // leave and enter are written to output_fd around it (longer texts are cut).
-  void set_program_mode(int output_fd, std::string_view leave, std::string_view enter);
+  void set_program_mode(int output_fd, std::string_view leave, std::string_view enter) const;
 
   // The descriptor a wait polls for readability: a byte there means a signal came.
   static int wake_fd();
-  // Empties the pipe and tells what the signals since the last call were about.
+  // Empties the pipe, once poll() has found it readable.
+  static void drain_wake_fd();
+  // Tells what the signals since the last call were about.
   static TerminalEventsSeen take();
+
+ private:
+  int terminal_fd_;
 };
 
 // Wakes a wait sleeping in poll(); safe in a signal handler. Does nothing without a live

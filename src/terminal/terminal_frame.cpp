@@ -23,7 +23,7 @@ CursorLook cursor_look_for(const ScreenGrid& grid) {
 }
 
 void compose_notice(int columns, ColorDepth depth, TerminalFrame& frame) {
-  const TerminalLook plain = terminal_look(pc_color::light_grey, pc_color::black, depth);
+  const CellLook plain = CellLook::of(terminal_look(pc_color::light_grey, pc_color::black, depth));
   std::fill(frame.cells.begin(), frame.cells.end(), FrameCell{U' ', plain});
   const int length = std::min(columns, static_cast<int>(enlarge_notice.size()));
   for (int column = 0; column < length; ++column) {
@@ -38,14 +38,24 @@ void compose_screen(const ScreenGrid& grid, int first_row, ColorDepth depth, boo
   const int shown_rows = screen_rows - first_row + 1;
   const int top = (frame.rows - shown_rows) / 2;
   const int left = (frame.columns - screen_columns) / 2;
-  const FrameCell margin{U' ', terminal_look(pc_color::light_grey, grid.border(), depth)};
+  const FrameCell margin{U' ',
+                         CellLook::of(terminal_look(pc_color::light_grey, grid.border(), depth))};
   std::fill(frame.cells.begin(), frame.cells.end(), margin);
+  // Each colour pair's look once, rather than once a cell.
+  std::array<CellLook, static_cast<std::size_t>(pc_color::palette_size) * pc_color::palette_size>
+      looks{};
+  for (std::size_t pair = 0; pair < looks.size(); ++pair) {
+    looks[pair] =
+        CellLook::of(terminal_look(static_cast<int>(pair / pc_color::palette_size),
+                                   static_cast<int>(pair % pc_color::palette_size), depth));
+  }
   for (int row = first_row; row <= screen_rows; ++row) {
     FrameCell* shown = &frame.at(top + row - first_row, left);
     for (int column = 1; column <= screen_columns; ++column, ++shown) {
       const Cell& cell = grid.cell(row, column);
-      *shown = FrameCell{shown_character(cell.character, unicode),
-                         terminal_look(cell.foreground, cell.background, depth)};
+      const auto pair =
+          (static_cast<std::size_t>(cell.foreground) * pc_color::palette_size) + cell.background;
+      *shown = FrameCell{shown_character(cell.character, unicode), looks[pair]};
     }
   }
   frame.cursor = cursor_look_for(grid);
@@ -54,6 +64,11 @@ void compose_screen(const ScreenGrid& grid, int first_row, ColorDepth depth, boo
 }
 
 }  // namespace
+
+CellLook CellLook::of(const TerminalLook& look) {
+  return CellLook{static_cast<std::int8_t>(look.foreground),
+                  static_cast<std::int8_t>(look.background), look.bold, look.reverse};
+}
 
 const FrameCell& TerminalFrame::at(int row, int column) const {
   return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +

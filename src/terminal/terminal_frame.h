@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,12 +10,23 @@
 
 namespace brantwood {
 
+// A terminal look in four bytes, so that rows of cells compare as plain memory.
+struct CellLook {
+  std::int8_t foreground = 7;
+  std::int8_t background = 0;
+  bool bold = false;
+  bool reverse = false;
+  bool operator==(const CellLook&) const = default;
+  static CellLook of(const TerminalLook& look);
+};
+
 // One cell of the terminal as the program wants it shown.
 struct FrameCell {
   char32_t character = U' ';
-  TerminalLook look;
+  CellLook look;
   bool operator==(const FrameCell&) const = default;
 };
+static_assert(sizeof(FrameCell) == 8, "cells are compared as memory: no padding");
 
 enum class CursorLook { hidden, normal, big };
 

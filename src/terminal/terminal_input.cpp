@@ -99,6 +99,9 @@ void TerminalConsole::sleep_until_input(int timeout_ms, bool watch_keys) {
   std::array<pollfd, 2> watched{
       {{TerminalEvents::wake_fd(), POLLIN, 0}, {watch_keys ? input_fd_ : -1, POLLIN, 0}}};
   const int ready = poll(watched.data(), watched.size(), timeout_ms);
+  if (ready > 0 && (watched[0].revents & POLLIN) != 0) {
+    TerminalEvents::drain_wake_fd();
+  }
   if (ready <= 0 || !watch_keys) {
     return;
   }

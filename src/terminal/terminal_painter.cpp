@@ -1,6 +1,7 @@
 #include "terminal/terminal_painter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "terminal/terminal_picture.h"
@@ -9,7 +10,7 @@ namespace brantwood {
 namespace {
 
 // A cell whose content on the terminal is not known: it matches no wanted cell.
-constexpr FrameCell unknown_cell{static_cast<char32_t>(-1), TerminalLook{-1, -1, false, false}};
+constexpr FrameCell unknown_cell{static_cast<char32_t>(-1), CellLook{-1, -1, false, false}};
 
 // The terminal's normal attributes also give back the plain character set, which this
 // program never leaves; so "0" inside a combined sequence resets all it uses.
@@ -30,6 +31,17 @@ std::string repeated(const std::string& text, int count) {
     result += text;
   }
   return result;
+}
+
+// Adds an attribute to the one sequence that sets them all where the terminal takes
+// that, else as a sequence of its own.
+void add_attribute(const std::string& sequence, const std::optional<std::string>& parameters,
+                   std::string& combined, std::string& separate) {
+  if (parameters) {
+    combined += combined.empty() ? *parameters : ";" + *parameters;
+  } else {
+    separate += sequence;
+  }
 }
 
 }  // namespace
@@ -55,6 +67,7 @@ void TerminalPainter::forget() {
   std::fill(shown_.begin(), shown_.end(), unknown_cell);
   region_unknown_ = true;
   cursor_known_ = false;
+  wrap_pending_ = false;
   look_known_ = false;
   cursor_look_.reset();
 }
@@ -66,6 +79,7 @@ std::string TerminalPainter::update(const TerminalFrame& wanted) {
     // A scroll region left from another size would make relative moves stop short.
     out_ += with_parameters(caps_.scroll_region, 0, rows_ - 1);
     cursor_known_ = false;
+    wrap_pending_ = false;
   }
   region_unknown_ = false;
   if (wanted.cursor == CursorLook::hidden && cursor_look_ != CursorLook::hidden) {
@@ -109,12 +123,21 @@ void TerminalPainter::clear_if_most_cells_change(const TerminalFrame& wanted) {
     return;
   }
   std::size_t changed = 0;
-  std::vector<std::pair<TerminalLook, std::size_t>> blanks;
-  for (std::size_t i = 0; i < wanted.cells.size(); ++i) {
-    const FrameCell& cell = wanted.cells[i];
-    if (!(cell == shown_[i])) {
-      ++changed;
+  for (int row = 0; row < rows_; ++row) {
+    if (row_unchanged(wanted, row)) {
+      continue;
     }
+    for (int column = 0; column < columns_; ++column) {
+      if (!(wanted.at(row, column) == shown(row, column))) {
+        ++changed;
+      }
+    }
+  }
+  if (changed * 2 < wanted.cells.size()) {
+    return;
+  }
+  std::vector<std::pair<CellLook, std::size_t>> blanks;
+  for (const FrameCell& cell : wanted.cells) {
     if (cell.character != U' ') {
       continue;
     }
@@ -126,10 +149,10 @@ void TerminalPainter::clear_if_most_cells_change(const TerminalFrame& wanted) {
       ++found->second;
     }
   }
-  if (changed * 2 < wanted.cells.size() || blanks.empty()) {
+  if (blanks.empty()) {
     return;
   }
-  const TerminalLook look =
+  const CellLook look =
       std::max_element(blanks.begin(), blanks.end(), [](const auto& a, const auto& b) {
         return a.second < b.second;
       })->first;
@@ -142,12 +165,21 @@ void TerminalPainter::clear_if_most_cells_change(const TerminalFrame& wanted) {
   set_look(look);
   out_ += caps_.clear_screen;
   std::fill(shown_.begin(), shown_.end(), FrameCell{U' ', look});
+  wrap_pending_ = false;
   cursor_known_ = true;
   cursor_row_ = 0;
   cursor_column_ = 0;
 }
 
+bool TerminalPainter::row_unchanged(const TerminalFrame& wanted, int row) const {
+  return std::memcmp(&wanted.at(row, 0), &shown(row, 0),
+                     static_cast<std::size_t>(columns_) * sizeof(FrameCell)) == 0;
+}
+
 void TerminalPainter::paint_row(const TerminalFrame& wanted, int row) {
+  if (row_unchanged(wanted, row)) {
+    return;
+  }
   for (int column = 0; column < columns_;) {
     if (shown(row, column) == wanted.at(row, column)) {
       ++column;
@@ -176,9 +208,21 @@ TerminalPainter::Run TerminalPainter::changed_run(const TerminalFrame& wanted, i
 }
 
 void TerminalPainter::paint_run(const FrameCell& cell, Run run) {
-  move_to(run.row, run.column);
+  const bool erases = erasable_to_row_end(cell, run);
+  if (!erases && wraps_into(run)) {
+    // The cursor waits past the end of the row above: the next character lands here.
+    cursor_known_ = true;
+    cursor_row_ = run.row;
+    cursor_column_ = 0;
+  } else {
+    move_to(run.row, run.column);
+  }
   set_look(cell.look);
-  if (erase_to_row_end(cell, run)) {
+  if (erases) {
+    out_ += caps_.clear_to_line_end;
+    for (int column = run.column; column < columns_; ++column) {
+      shown(run.row, column) = cell;
+    }
     return;
   }
   const bool ends_bottom_right = run.row == rows_ - 1 && run.column + run.count == columns_;
@@ -197,11 +241,20 @@ void TerminalPainter::paint_run(const FrameCell& cell, Run run) {
     shown(run.row, column) = cell;
   }
   cursor_column_ = run.column + run.count;
-  // Past the last column the cursor waits to wrap, at a place terminals disagree on.
-  cursor_known_ = cursor_column_ < columns_;
+  // Past the last column the cursor waits to wrap, at a place terminals disagree on: only
+  // a character written next has a known place, the start of the next row.
+  wrap_pending_ = cursor_column_ >= columns_;
+  cursor_known_ = !wrap_pending_;
 }
 
-bool TerminalPainter::erase_to_row_end(const FrameCell& cell, const Run& run) {
+bool TerminalPainter::wraps_into(const Run& run) const {
+  return wrap_pending_ && caps_.auto_margins && caps_.late_wrap && run.column == 0 &&
+         run.row == cursor_row_ + 1 && run.count > 0;
+}
+
+// Blanks to the end of the row in the background in force, where that is shorter than
+// writing them and the terminal erases in that colour.
+bool TerminalPainter::erasable_to_row_end(const FrameCell& cell, const Run& run) const {
   if (!run.reaches_row_end || cell.character != U' ' || cell.look.reverse ||
       caps_.clear_to_line_end.empty()) {
     return false;
@@ -209,18 +262,10 @@ bool TerminalPainter::erase_to_row_end(const FrameCell& cell, const Run& run) {
   if (!caps_.background_erase && !(depth_ == ColorDepth::none && !cell.look.bold)) {
     return false;
   }
-  const std::size_t written =
-      can_repeat_ && run.count > 1
-          ? 1 + with_parameters(caps_.repeat_character, ' ', run.count).size()
-          : static_cast<std::size_t>(run.count);
-  if (caps_.clear_to_line_end.size() >= written) {
-    return false;
-  }
-  out_ += caps_.clear_to_line_end;
-  for (int column = run.column; column < columns_; ++column) {
-    shown(run.row, column) = cell;
-  }
-  return true;
+  const std::size_t written = can_repeat_ && run.count > 1
+                                  ? with_parameters(caps_.repeat_character, ' ', run.count).size()
+                                  : static_cast<std::size_t>(run.count);
+  return caps_.clear_to_line_end.size() < written;
 }
 
 void TerminalPainter::write_characters(char32_t character, int count) {
@@ -275,6 +320,7 @@ void TerminalPainter::move_to(int row, int column) {
     }
   }
   out_ += best;
+  wrap_pending_ = false;
   cursor_known_ = true;
   cursor_row_ = row;
   cursor_column_ = column;
@@ -353,7 +399,7 @@ std::optional<std::string> TerminalPainter::cells_rewritten(int row, int from, i
   return bytes;
 }
 
-void TerminalPainter::set_look(const TerminalLook& look) {
+void TerminalPainter::set_look(const CellLook& look) {
   if (look_known_ && look == look_) {
     return;
   }
@@ -366,7 +412,7 @@ void TerminalPainter::set_look(const TerminalLook& look) {
   } else if (reset) {
     prefix = caps_.normal_attributes;
   }
-  const TerminalLook before = reset ? TerminalLook{-1, -1, false, false} : look_;
+  const CellLook before = reset ? CellLook{-1, -1, false, false} : look_;
   if (look.bold && !before.bold) {
     add_attribute(caps_.bold, bold_parameters_, combined, separate);
   }
@@ -392,16 +438,6 @@ void TerminalPainter::set_look(const TerminalLook& look) {
   out_ += separate;
   look_ = look;
   look_known_ = true;
-}
-
-void TerminalPainter::add_attribute(const std::string& sequence,
-                                    const std::optional<std::string>& parameters,
-                                    std::string& combined, std::string& separate) const {
-  if (parameters) {
-    combined += combined.empty() ? *parameters : ";" + *parameters;
-  } else {
-    separate += sequence;
-  }
 }
 
 FrameCell& TerminalPainter::shown(int row, int column) {

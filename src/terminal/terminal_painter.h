@@ -44,9 +44,11 @@ class TerminalPainter {
   void resize_to(const TerminalFrame& wanted);
   void clear_if_most_cells_change(const TerminalFrame& wanted);
   void paint_row(const TerminalFrame& wanted, int row);
+  bool row_unchanged(const TerminalFrame& wanted, int row) const;
   Run changed_run(const TerminalFrame& wanted, int row, int column) const;
   void paint_run(const FrameCell& cell, Run run);
-  bool erase_to_row_end(const FrameCell& cell, const Run& run);
+  bool erasable_to_row_end(const FrameCell& cell, const Run& run) const;
+  bool wraps_into(const Run& run) const;
   void write_characters(char32_t character, int count);
   void show_cursor(const TerminalFrame& wanted);
 
@@ -55,9 +57,7 @@ class TerminalPainter {
   std::string horizontal_move(int row, int from, int to, bool same_row) const;
   std::optional<std::string> cells_rewritten(int row, int from, int to, std::size_t limit) const;
 
-  void set_look(const TerminalLook& look);
-  void add_attribute(const std::string& sequence, const std::optional<std::string>& parameters,
-                     std::string& combined, std::string& separate) const;
+  void set_look(const CellLook& look);
 
   FrameCell& shown(int row, int column);
   const FrameCell& shown(int row, int column) const;
@@ -78,10 +78,11 @@ class TerminalPainter {
   int columns_ = 0;
   std::vector<FrameCell> shown_;
   bool cursor_known_ = false;
+  bool wrap_pending_ = false;
   int cursor_row_ = 0;
   int cursor_column_ = 0;
   bool look_known_ = false;
-  TerminalLook look_;
+  CellLook look_;
   std::optional<CursorLook> cursor_look_;
   bool region_unknown_ = true;
   std::string out_;
