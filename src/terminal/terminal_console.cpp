@@ -3,8 +3,10 @@
 #include <langinfo.h>
 #include <poll.h>
 
+#include <array>
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
@@ -28,10 +30,11 @@ constexpr int milliseconds_per_second = 1000;
 // The capabilities that undo what curses did to the terminal, for a crash that gives no
 // time for curses to do it: normal attributes, visible cursor, cursor keys back to normal
 // mode, the normal screen.
-constexpr const char* reset_capabilities[] = {"sgr0", "cnorm", "rmkx", "rmcup"};
+constexpr std::array<const char*, 4> reset_capabilities = {"sgr0", "cnorm", "rmkx", "rmcup"};
 
+// Curses marks a name that is no string capability with the address -1.
 bool capability_present(const char* value) {
-  return value != nullptr && value != reinterpret_cast<const char*>(-1);
+  return value != nullptr && reinterpret_cast<std::intptr_t>(value) != -1;
 }
 
 std::string crash_reset_sequence() {
@@ -73,6 +76,26 @@ std::FILE* open_stream(int fd, const char* mode) {
     ::close(copy);
   }
   return stream;
+}
+
+void set_up_input() {
+  // cbreak rather than raw: Ctrl-C and Ctrl-Z stay signals, so the user can always stop
+  // or suspend the program.
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  if (std::getenv("ESCDELAY") == nullptr) {
+    set_escdelay(escape_delay_ms);
+  }
+  for (const KeySequence& entry : common_key_sequences()) {
+    const std::string sequence(entry.sequence);
+    if (key_defined(sequence.c_str()) == 0) {
+      define_key(sequence.c_str(), entry.curses_code);
+    }
+  }
 }
 
 }  // namespace
@@ -119,26 +142,6 @@ void TerminalConsole::start_curses(const TerminalConnection& connection) {
     throw std::runtime_error("the terminal cannot be used for the full-screen display");
   }
   set_term(screen_);
-}
-
-void TerminalConsole::set_up_input() {
-  // cbreak rather than raw: Ctrl-C and Ctrl-Z stay signals, so the user can always stop
-  // or suspend the program.
-  cbreak();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  meta(stdscr, TRUE);
-  if (std::getenv("ESCDELAY") == nullptr) {
-    set_escdelay(escape_delay_ms);
-  }
-  for (const KeySequence& entry : common_key_sequences()) {
-    const std::string sequence(entry.sequence);
-    if (key_defined(sequence.c_str()) == 0) {
-      define_key(sequence.c_str(), entry.curses_code);
-    }
-  }
 }
 
 void TerminalConsole::set_up_output() {
@@ -199,9 +202,9 @@ std::string TerminalConsole::time_of_day() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  char text[sizeof "HH:MM:SS"];
-  std::strftime(text, sizeof text, "%H:%M:%S", &local);
-  return text;
+  std::array<char, sizeof "HH:MM:SS"> text{};
+  std::strftime(text.data(), text.size(), "%H:%M:%S", &local);
+  return text.data();
 }
 
 void TerminalConsole::pause_briefly() {

@@ -96,7 +96,6 @@ class TerminalConsole : public GridConsole {
   };
 
   void start_curses(const TerminalConnection& connection);
-  void set_up_input();
   void set_up_output();
   void release_terminal();
 
