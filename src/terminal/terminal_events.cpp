@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -12,6 +13,7 @@ namespace brantwood {
 namespace {
 
 constexpr std::size_t sequence_capacity = 256;
+static_assert(std::atomic<bool>::is_always_lock_free, "signal handlers set these flags");
 
 struct Sequence {
   std::array<char, sequence_capacity> bytes{};
@@ -31,8 +33,9 @@ struct EventState {
   termios program_mode{};
   Sequence leave;
   Sequence enter;
-  volatile std::sig_atomic_t resized = 0;
-  volatile std::sig_atomic_t resumed = 0;
+  // Lock-free, so a handler may set them and a wait take them in one step.
+  std::atomic<bool> resized = false;
+  std::atomic<bool> resumed = false;
 };
 EventState state;
 
@@ -73,7 +76,7 @@ void stop_and_resume() {
     tcsetattr(state.terminal_fd, TCSADRAIN, &state.program_mode);
   }
   write_sequence(state.enter);
-  state.resumed = 1;
+  state.resumed = true;
 }
 
 extern "C" void note_terminal_event(int signal_number) {
@@ -81,9 +84,9 @@ extern "C" void note_terminal_event(int signal_number) {
   if (signal_number == SIGTSTP) {
     stop_and_resume();
   } else if (signal_number == SIGWINCH) {
-    state.resized = 1;
+    state.resized = true;
   } else {
-    state.resumed = 1;
+    state.resumed = true;
   }
   wake_terminal_wait();
   errno = saved_errno;
@@ -109,8 +112,8 @@ TerminalEvents::TerminalEvents(int terminal_fd) : terminal_fd_(terminal_fd) {
   state.pipe_write = ends[1];
   state.terminal_fd = terminal_fd;
   state.have_shell_mode = tcgetattr(terminal_fd, &state.shell_mode) == 0;
-  state.resized = 0;
-  state.resumed = 0;
+  state.resized = false;
+  state.resumed = false;
   for (std::size_t i = 0; i < handled_signals.size(); ++i) {
     struct sigaction action {};
     action.sa_handler = note_terminal_event;
@@ -168,10 +171,8 @@ void TerminalEvents::drain_wake_fd() {
 
 TerminalEventsSeen TerminalEvents::take() {
   TerminalEventsSeen seen;
-  seen.resized = state.resized != 0;
-  seen.resumed = state.resumed != 0;
-  state.resized = 0;
-  state.resumed = 0;
+  seen.resized = state.resized.exchange(false);
+  seen.resumed = state.resumed.exchange(false);
   return seen;
 }
 

@@ -237,7 +237,11 @@ void TerminalPainter::paint_run(const FrameCell& cell, Run run) {
   if (would_scroll && margins_switchable) {
     out_ += caps_.auto_margins_on;
   }
-  for (int column = run.column; column < run.column + run.count; ++column) {
+  // A bottom-right cell left out counts as shown all the same: trying again would only
+  // send the cells before it again at every update.
+  const bool left_out = would_scroll && !margins_switchable;
+  const int marked = left_out ? run.count + 1 : run.count;
+  for (int column = run.column; column < run.column + marked; ++column) {
     shown(run.row, column) = cell;
   }
   cursor_column_ = run.column + run.count;
