@@ -30,10 +30,10 @@ struct TerminalConnection {
 // The real console: the 80x25 grid shown on a terminal, centred in a larger one with the
 // margin in the border colour, or without its first row in a terminal of 24 rows. Curses
 // reads the keys; the screen is written by a TerminalPainter straight from the terminal's
-// description, in one write per update, just before every key read and pause and only
-// when something changed; a blanked display is not brought up to date until it is
-// enabled again. Waits sleep in poll() until a key, a signal or a resize. Keys arrive as
-// the classic codes; while the terminal is too small for the screen they are refused with
+// description, in one write per update, just before every key wait and pause (a poll
+// for a key draws nothing) and only when something changed; a blanked display is not brought up to
+// date until it is enabled again. Waits sleep in poll() until a key, a signal or a resize. Keys
+// arrive as the classic codes; while the terminal is too small for the screen they are refused with
 // a bell.
 //
 // Ctrl-C, SIGTERM and SIGHUP make the waits throw Interrupted; the top level then calls

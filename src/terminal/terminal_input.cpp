@@ -36,11 +36,12 @@ void stop_as_hangup() {
 
 }  // namespace
 
+// A poll only looks for a typed key and draws nothing: pictures are sent at the next wait
+// or pause, so one that polls for type-ahead halfway through its drawing goes out whole.
 Key TerminalConsole::poll_key() {
   require_open(closed_);
   SignalGuard::throw_if_stop_requested();
   take_terminal_events();
-  render_if_changed();
   if (auto key = next_waiting_key(poll_reads)) {
     if (!refused_under_notice()) {
       return *key;
