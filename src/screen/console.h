@@ -51,6 +51,13 @@ class Console {
   virtual std::string time_of_day() = 0;
   // Sleeps a little between clock readings, so timed waits do not spin.
   virtual void pause_briefly() = 0;
+  // Sleeps until the clock's seconds field may have moved on, or sooner when a key
+  // arrives and key_ends_wait: what a wait of whole seconds does between clock readings.
+  // By default a brief pause.
+  virtual void wait_for_next_second(bool key_ends_wait) {
+    static_cast<void>(key_ends_wait);
+    pause_briefly();
+  }
 
   // Writes one character through the video channel (the screen driver's path).
   virtual void write_video_char(char character) = 0;

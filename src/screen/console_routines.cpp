@@ -27,16 +27,17 @@ int seconds_to_count(int start, double seconds) {
 }
 
 // Pauses until the seconds have passed on the clock's seconds field, asking before each
-// pause whether to stop early; true when it stopped early.
+// pause whether to stop early (a key may end each pause when key_ends_wait); true when it
+// stopped early.
 template <typename StopEarly>
-bool count_seconds(Console& console, double seconds, StopEarly stop_early) {
+bool count_seconds(Console& console, double seconds, bool key_ends_wait, StopEarly stop_early) {
   const int start = seconds_field(console);
   const int target = seconds_to_count(start, seconds);
   while ((seconds_field(console) - start + seconds_per_minute) % seconds_per_minute < target) {
     if (stop_early()) {
       return true;
     }
-    console.pause_briefly();
+    console.wait_for_next_second(key_ends_wait);
   }
   return false;
 }
@@ -68,11 +69,11 @@ void clear_to_normal_colors(Console& console, const DisplaySettings& display) {
 }
 
 void wait_seconds(Console& console, double seconds) {
-  count_seconds(console, seconds, [] { return false; });
+  count_seconds(console, seconds, false, [] { return false; });
 }
 
 bool wait_seconds_or_key(Console& console, double seconds) {
-  return count_seconds(console, seconds, [&console] { return !console.poll_key().empty(); });
+  return count_seconds(console, seconds, true, [&console] { return !console.poll_key().empty(); });
 }
 
 void send_screen_command(Console& console, std::string_view text) {

@@ -1,10 +1,13 @@
 #include "terminal/terminal_console.h"
 
 #include <langinfo.h>
+#include <poll.h>
 #include <termios.h>
 
+#include <array>
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
@@ -21,15 +24,18 @@ namespace {
 // Long enough that a human's Esc is not mistaken for the start of an arrow key's
 // sequence, short enough that Esc answers at once (curses waits a whole second).
 constexpr int escape_delay_ms = 25;
-constexpr long pause_ns = 50'000'000;
+constexpr int pause_ms = 50;
+constexpr long nanoseconds_per_millisecond = 1'000'000;
+constexpr int milliseconds_per_second = 1000;
 
 // The capabilities that undo what curses did to the terminal, for a crash that gives no
 // time for curses to do it: normal attributes, visible cursor, cursor keys back to normal
 // mode, the normal screen.
-constexpr const char* reset_capabilities[] = {"sgr0", "cnorm", "rmkx", "rmcup"};
+constexpr std::array<const char*, 4> reset_capabilities = {"sgr0", "cnorm", "rmkx", "rmcup"};
 
+// Curses marks a name that is no string capability with the address -1.
 bool capability_present(const char* value) {
-  return value != nullptr && value != reinterpret_cast<const char*>(-1);
+  return value != nullptr && reinterpret_cast<std::intptr_t>(value) != -1;
 }
 
 std::string crash_reset_sequence() {
@@ -41,6 +47,19 @@ std::string crash_reset_sequence() {
     }
   }
   return sequence + "\r\n";
+}
+
+// What the terminal needs again when the program continues after Ctrl-Z: the full-screen
+// mode and the cursor keys' application mode.
+std::string enter_sequence() {
+  std::string sequence;
+  for (const char* name : {"smcup", "smkx"}) {
+    const char* value = tigetstr(name);
+    if (capability_present(value)) {
+      sequence += value;
+    }
+  }
+  return sequence;
 }
 
 bool no_color_requested() {
@@ -94,20 +113,40 @@ void turn_off_flow_control(int terminal_fd) {
   }
 }
 
+void set_up_input() {
+  // cbreak rather than raw: Ctrl-C and Ctrl-Z stay signals, so the user can always stop
+  // or suspend the program.
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  if (std::getenv("ESCDELAY") == nullptr) {
+    set_escdelay(escape_delay_ms);
+  }
+  teach_key_sequences();
+}
+
 }  // namespace
 
 TerminalConsole::TerminalConsole(const TerminalConnection& connection)
-    : output_fd_(connection.output_fd) {
+    : input_fd_(connection.input_fd), output_fd_(connection.output_fd) {
   // Only the character type follows the user's locale: numbers keep the decimal point
   // the printouts rely on.
   std::setlocale(LC_CTYPE, "");
   unicode_ = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
-  // Our handlers go in before curses starts, so curses leaves SIGINT and SIGTERM to us.
+  if (const char* dump = std::getenv("BRANTWOOD_SCREEN_DUMP")) {
+    screen_dump_path_ = dump;
+  }
+  // Our handlers go in before curses starts, so curses leaves the stop signals, the
+  // window size and Ctrl-Z to us.
   signals_ = std::make_unique<SignalGuard>(connection.input_fd, connection.output_fd);
+  events_ = std::make_unique<TerminalEvents>(connection.input_fd);
   start_curses(connection);
   set_up_input();
   turn_off_flow_control(connection.input_fd);
-  set_up_colors();
+  set_up_output();
   signals_->set_crash_reset_sequence(crash_reset_sequence());
 }
 
@@ -124,6 +163,9 @@ void TerminalConsole::start_curses(const TerminalConnection& connection) {
   if (input_ != nullptr && output_ != nullptr) {
     const char* type =
         connection.terminal_type.empty() ? nullptr : connection.terminal_type.c_str();
+    // The size comes from the terminal itself, never from LINES and COLUMNS left over
+    // in the environment.
+    use_tioctl(TRUE);
     screen_ = newterm(type, output_, input_);
   }
   if (screen_ == nullptr) {
@@ -133,32 +175,24 @@ void TerminalConsole::start_curses(const TerminalConnection& connection) {
   set_term(screen_);
 }
 
-void TerminalConsole::set_up_input() {
-  // cbreak rather than raw: Ctrl-C and Ctrl-Z stay signals, so the user can always stop
-  // or suspend the program.
-  cbreak();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  meta(stdscr, TRUE);
-  if (std::getenv("ESCDELAY") == nullptr) {
-    set_escdelay(escape_delay_ms);
-  }
-  teach_key_sequences();
-}
-
-void TerminalConsole::set_up_colors() {
-  pairs_.fill(-1);
-  if (has_colors() && !no_color_requested() && start_color() == OK) {
-    depth_ = color_depth_for(true, COLORS, false);
-  } else {
-    depth_ = ColorDepth::none;
-  }
+void TerminalConsole::set_up_output() {
+  capabilities_ = TerminalCapabilities::of_current_terminal();
+  const bool has_colors =
+      !capabilities_.set_foreground.empty() && !capabilities_.set_background.empty();
+  depth_ = color_depth_for(has_colors, capabilities_.colors, no_color_requested());
+  painter_ = std::make_unique<TerminalPainter>(capabilities_, depth_);
+  // Curses switches to the full-screen mode and blanks it once; every picture after
+  // that is the painter's.
+  wrefresh(stdscr);
+  measure_terminal();
+  events_->set_program_mode(output_fd_, crash_reset_sequence(), enter_sequence());
 }
 
 void TerminalConsole::release_terminal() {
   if (screen_ != nullptr) {
+    if (painter_) {
+      write_to_terminal(painter_->leave());
+    }
     endwin();
     delscreen(screen_);
     screen_ = nullptr;
@@ -169,6 +203,7 @@ void TerminalConsole::release_terminal() {
       *stream = nullptr;
     }
   }
+  events_.reset();
   signals_.reset();
 }
 
@@ -190,7 +225,7 @@ void TerminalConsole::tone(int /*hertz*/, int /*ticks*/) {
 
 void TerminalConsole::bell() {
   if (screen_ != nullptr) {
-    beep();
+    write_to_terminal(capabilities_.bell.empty() ? std::string("\a") : capabilities_.bell);
   }
 }
 
@@ -198,16 +233,29 @@ std::string TerminalConsole::time_of_day() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  char text[sizeof "HH:MM:SS"];
-  std::strftime(text, sizeof text, "%H:%M:%S", &local);
-  return text;
+  std::array<char, sizeof "HH:MM:SS"> text{};
+  std::strftime(text.data(), text.size(), "%H:%M:%S", &local);
+  return text.data();
 }
 
 void TerminalConsole::pause_briefly() {
   SignalGuard::throw_if_stop_requested();
+  take_terminal_events();
   render_if_changed();
-  const timespec pause{0, pause_ns};
-  nanosleep(&pause, nullptr);
+  sleep_until_input(pause_ms, false);
+  SignalGuard::throw_if_stop_requested();
+}
+
+void TerminalConsole::wait_for_next_second(bool key_ends_wait) {
+  SignalGuard::throw_if_stop_requested();
+  take_terminal_events();
+  render_if_changed();
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  // One millisecond past the next whole second, so the clock reads the new second.
+  const int to_next_second =
+      milliseconds_per_second - static_cast<int>(now.tv_nsec / nanoseconds_per_millisecond) + 1;
+  sleep_until_input(to_next_second, key_ends_wait);
   SignalGuard::throw_if_stop_requested();
 }
 

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -11,6 +10,9 @@
 
 #include "screen/console.h"
 #include "terminal/terminal_colors.h"
+#include "terminal/terminal_events.h"
+#include "terminal/terminal_frame.h"
+#include "terminal/terminal_painter.h"
 #include "terminal/terminal_signals.h"
 
 struct screen;  // curses' SCREEN, kept out of this header
@@ -25,10 +27,14 @@ struct TerminalConnection {
   std::string terminal_type;
 };
 
-// The real console: the 80x25 grid shown on a curses terminal, centred in a larger one
-// with the margin in the border colour. The screen is brought up to date just before
-// every key read and pause, and only when something changed; a blanked display is not
-// brought up to date until it is enabled again. Keys arrive as the classic codes.
+// The real console: the 80x25 grid shown on a terminal, centred in a larger one with the
+// margin in the border colour, or without its first row in a terminal of 24 rows. Curses
+// reads the keys; the screen is written by a TerminalPainter straight from the terminal's
+// description, in one write per update, just before every key wait and pause (a poll
+// for a key draws nothing) and only when something changed; a blanked display is not brought up to
+// date until it is enabled again. Waits sleep in poll() until a key, a signal or a resize. Keys
+// arrive as the classic codes; while the terminal is too small for the screen they are refused with
+// a bell.
 //
 // Ctrl-C, Ctrl-\ and the signals that would end the program (SIGTERM, SIGHUP, SIGUSR1 ...)
 // make the waits throw Interrupted; the top level then calls close_keeping_screen() and
@@ -61,6 +67,8 @@ class TerminalConsole : public GridConsole {
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
+  TerminalConsole(TerminalConsole&&) = delete;
+  TerminalConsole& operator=(TerminalConsole&&) = delete;
 
   Key poll_key() override;
   Key wait_key() override;
@@ -68,6 +76,7 @@ class TerminalConsole : public GridConsole {
   void bell() override;
   std::string time_of_day() override;
   void pause_briefly() override;
+  void wait_for_next_second(bool key_ends_wait) override;
 
   // Gives the terminal back and prints the last 80x25 picture on it in plain colour
   // sequences (without blank bottom rows below the cursor), so the closing picture or an error
@@ -86,41 +95,41 @@ class TerminalConsole : public GridConsole {
     CursorShape cursor_shape{};
     bool valid = false;
   };
-  static constexpr int color_slots = 16 * 16;
 
   void start_curses(const TerminalConnection& connection);
-  void set_up_input();
-  void set_up_colors();
+  void set_up_output();
   void release_terminal();
 
   // Key reading (terminal_input.cpp).
-  std::optional<Key> read_key(int timeout_ms);
+  std::optional<Key> next_waiting_key(int reads);
   std::optional<Key> translate_input(int status, unsigned int input);
-  void note_hangup_if_input_is_gone(int status, int timeout_ms, long long waited_ms);
+  bool refused_under_notice();
+  void sleep_until_input(int timeout_ms, bool watch_keys);
 
   // Rendering (terminal_render.cpp).
+  void take_terminal_events();
+  void measure_terminal();
   void render_if_changed();
-  void render();
-  bool terminal_too_small() const;
-  void show_enlarge_notice();
-  void draw_margin(int top, int left);
-  void draw_cells(int top, int left);
-  void place_terminal_cursor(int top, int left);
-  short color_pair(int foreground, int background);
-  void put_cell(int y, int x, char32_t character, int pc_foreground, int pc_background);
+  void write_to_terminal(const std::string& bytes) const;
+  void dump_screen() const;
 
   screen* screen_ = nullptr;
   std::FILE* input_ = nullptr;
   std::FILE* output_ = nullptr;
+  int input_fd_ = STDIN_FILENO;
   int output_fd_ = STDOUT_FILENO;
   std::unique_ptr<SignalGuard> signals_;
+  std::unique_ptr<TerminalEvents> events_;
+  std::unique_ptr<TerminalPainter> painter_;
+  TerminalCapabilities capabilities_;
+  TerminalFrame frame_;
   ColorDepth depth_ = ColorDepth::none;
   bool unicode_ = false;
-  std::array<short, color_slots> pairs_{};
-  short next_pair_ = 1;
+  int rows_ = screen_rows;
+  int columns_ = screen_columns;
   Shown shown_;
-  int cursor_mode_ = -1;
-  int quick_failures_ = 0;
+  int idle_wakes_ = 0;
+  std::string screen_dump_path_;
   bool closed_ = false;
 };
 

@@ -1,4 +1,7 @@
-#include <chrono>
+#include <poll.h>
+
+#include <array>
+#include <cerrno>
 #include <csignal>
 #include <stdexcept>
 
@@ -9,19 +12,16 @@
 namespace brantwood {
 namespace {
 
-// Each read waits this long at most, so stop requests and resizes are seen promptly while
-// the program sleeps in the read in between.
-constexpr int wait_slice_ms = 200;
-
-// A read that fails long before its time, again and again, means the terminal has gone
+// Input that is ready again and again without giving a key means the terminal has gone
 // (its input is at end of file); waiting on would spin.
-constexpr int failures_meaning_hangup = 50;
+constexpr int empty_wakes_meaning_hangup = 50;
 
 // Keys the program does not use are skipped, but a poll stops after this many so a
 // flood of them cannot hold it up.
 constexpr int poll_reads = 16;
 
 constexpr char32_t first_non_ascii = 0x80;
+constexpr short gone = POLLHUP | POLLERR | POLLNVAL;
 
 void require_open(bool closed) {
   if (closed) {
@@ -29,20 +29,21 @@ void require_open(bool closed) {
   }
 }
 
+void stop_as_hangup() {
+  SignalGuard::request_stop(SIGHUP);
+  SignalGuard::throw_if_stop_requested();
+}
+
 }  // namespace
 
+// A poll only looks for a typed key and draws nothing: pictures are sent at the next wait
+// or pause, so one that polls for type-ahead halfway through its drawing goes out whole.
 Key TerminalConsole::poll_key() {
   require_open(closed_);
   SignalGuard::throw_if_stop_requested();
-  render_if_changed();
-  for (int read = 0; read < poll_reads; ++read) {
-    wtimeout(stdscr, 0);
-    wint_t input = 0;
-    const int status = wget_wch(stdscr, &input);
-    if (status == ERR) {
-      break;
-    }
-    if (auto key = translate_input(status, input)) {
+  take_terminal_events();
+  if (auto key = next_waiting_key(poll_reads)) {
+    if (!refused_under_notice()) {
       return *key;
     }
   }
@@ -53,47 +54,73 @@ Key TerminalConsole::wait_key() {
   require_open(closed_);
   for (;;) {
     SignalGuard::throw_if_stop_requested();
+    take_terminal_events();
     render_if_changed();
-    if (auto key = read_key(wait_slice_ms)) {
-      return *key;
+    if (auto key = next_waiting_key(poll_reads)) {
+      if (!refused_under_notice()) {
+        return *key;
+      }
+      continue;
+    }
+    sleep_until_input(-1, true);
+  }
+}
+
+// A key already typed, without waiting for one (curses still waits briefly after an Esc,
+// to tell the Esc key from the start of another key's sequence).
+std::optional<Key> TerminalConsole::next_waiting_key(int reads) {
+  wtimeout(stdscr, 0);
+  for (int read = 0; read < reads; ++read) {
+    wint_t input = 0;
+    const int status = wget_wch(stdscr, &input);
+    if (status == ERR) {
+      return std::nullopt;
+    }
+    idle_wakes_ = 0;
+    if (auto key = translate_input(status, input)) {
+      return key;
     }
   }
+  return std::nullopt;
 }
 
-std::optional<Key> TerminalConsole::read_key(int timeout_ms) {
-  wtimeout(stdscr, timeout_ms);
-  wint_t input = 0;
-  const auto started = std::chrono::steady_clock::now();
-  const int status = wget_wch(stdscr, &input);
-  if (status == ERR) {
-    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - started);
-    note_hangup_if_input_is_gone(status, timeout_ms, waited.count());
-    return std::nullopt;
+// While only the notice to enlarge the terminal shows, a key would act on a screen the
+// user cannot see: it is refused with a bell.
+bool TerminalConsole::refused_under_notice() {
+  if (screen_fit(rows_, columns_) != ScreenFit::too_small) {
+    return false;
   }
-  quick_failures_ = 0;
-  return translate_input(status, input);
+  bell();
+  return true;
 }
 
-void TerminalConsole::note_hangup_if_input_is_gone(int status, int timeout_ms,
-                                                   long long waited_ms) {
-  const bool failed_early = status == ERR && waited_ms < timeout_ms / 2;
-  if (!failed_early || SignalGuard::pending_stop()) {
-    quick_failures_ = 0;
+// Sleeps until a signal comes, a key is typed (when watch_keys) or the time is up (never
+// with a negative timeout).
+void TerminalConsole::sleep_until_input(int timeout_ms, bool watch_keys) {
+  std::array<pollfd, 2> watched{
+      {{TerminalEvents::wake_fd(), POLLIN, 0}, {watch_keys ? input_fd_ : -1, POLLIN, 0}}};
+  const int ready = poll(watched.data(), watched.size(), timeout_ms);
+  if (ready > 0 && (watched[0].revents & POLLIN) != 0) {
+    TerminalEvents::drain_wake_fd();
+  }
+  if (ready <= 0 || !watch_keys) {
     return;
   }
-  if (++quick_failures_ >= failures_meaning_hangup) {
-    SignalGuard::request_stop(SIGHUP);
-    SignalGuard::throw_if_stop_requested();
+  const short input = watched[1].revents;
+  if ((input & POLLIN) == 0 && (input & gone) != 0) {
+    stop_as_hangup();
+  }
+  if ((input & POLLIN) != 0 && ++idle_wakes_ >= empty_wakes_meaning_hangup) {
+    stop_as_hangup();
   }
 }
 
 std::optional<Key> TerminalConsole::translate_input(int status, unsigned int input) {
   if (status == KEY_CODE_YES) {
     if (input == KEY_RESIZE) {
-      // The margin and the grid's place change: everything is drawn afresh.
+      measure_terminal();
+      painter_->forget();
       shown_.valid = false;
-      clearok(curscr, TRUE);
       return std::nullopt;
     }
     return classic_key_for_function_key(static_cast<int>(input));

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "system/stop_request.h"
+#include "terminal/terminal_events.h"
 
 namespace brantwood {
 namespace {
@@ -33,7 +34,10 @@ struct CrashRestore {
 CrashRestore crash_restore;
 struct sigaction previous_actions[NSIG];
 
-extern "C" void record_stop(int signal_number) { record_stop_request(signal_number); }
+extern "C" void record_stop(int signal_number) {
+  record_stop_request(signal_number);
+  wake_terminal_wait();
+}
 
 // Only async-signal-safe calls: tcsetattr, write, raise.
 extern "C" void restore_terminal_and_crash(int signal_number) {

@@ -245,3 +245,29 @@ TEST(ProgramPictures, DumpAsText) {
 
 }  // namespace
 }  // namespace brantwood
+
+namespace brantwood {
+namespace {
+
+// A terminal of 24 rows shows the screen without its first row, so that row may hold
+// nothing but the frame's top edge: line drawing characters and blanks.
+TEST(ProgramPictures, FirstRowHoldsOnlyTheFrame) {
+  constexpr unsigned char first_line_drawing = 0xB3;
+  constexpr unsigned char last_line_drawing = 0xDA;
+  const auto frame_or_blank = [&](unsigned char character) {
+    return character == ' ' || character == 0x00 || character == 0xFF ||
+           (character >= first_line_drawing && character <= last_line_drawing);
+  };
+  ASSERT_FALSE(library().names().empty());
+  for (const std::string& name : library().names()) {
+    const Picture& shown = picture(name);
+    for (int column = 1; column <= screen_columns; ++column) {
+      const unsigned char character = shown.cell(1, column).character;
+      EXPECT_TRUE(frame_or_blank(character))
+          << name << ": row 1, column " << column << " holds '" << character << "'";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brantwood

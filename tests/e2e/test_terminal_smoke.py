@@ -138,7 +138,7 @@ def test_an_error_report_stays_readable_after_the_end(binary):
 
 def test_a_small_terminal_asks_to_be_enlarged_and_then_carries_on(binary):
     with Session(binary, rows=20, columns=60) as s:
-        s.wait_until(lambda s: "Please enlarge the terminal to 80x25" in s.terminal_row(1),
+        s.wait_until(lambda s: "Please enlarge the terminal to 80x24" in s.terminal_row(1),
                      "the notice")
         s.resize(25, 80)
         to_menu(s)

@@ -222,7 +222,7 @@ TEST_F(TerminalConsoleTest, ShowsTheGridOnlyWhileTheDisplayIsEnabled) {
   EXPECT_NE(pty.output().find("DRAWN WHILE BLANKED"), std::string::npos);
 }
 
-TEST_F(TerminalConsoleTest, TooSmallATerminalShowsANoticeAndLosesNothing) {
+TEST_F(TerminalConsoleTest, TooSmallATerminalShowsANoticeRefusesKeysAndLosesNothing) {
   PseudoTerminal pty(25, 80);
   TerminalConsole console(connection_to(pty, "xterm-256color"));
   console.place_cursor(12, 30);
@@ -233,11 +233,17 @@ TEST_F(TerminalConsoleTest, TooSmallATerminalShowsANoticeAndLosesNothing) {
   // The resize comes while the program waits with no key typed, as in real use.
   pty.resize(20, 60);
   std::raise(SIGWINCH);
-  EXPECT_EQ(console.poll_key(), Key{});
-  pty.type("b");
-  ASSERT_EQ(console.wait_key(), plain('b'));
+  console.pause_briefly();
   const std::size_t small_from = pty.sync();
-  EXPECT_TRUE(pty.output().find("Please enlarge the terminal to 80x25") < small_from);
+  EXPECT_NE(pty.output().find("Please enlarge the terminal to 80x24"), std::string::npos);
+  // A key typed blind under the notice is refused with a bell.
+  pty.type("b");
+  for (int poll = 0; poll < 1000 && pty.output().find('\a', small_from) == std::string::npos;
+       ++poll) {
+    ASSERT_EQ(console.poll_key(), Key{});
+    pty.sync();
+  }
+  EXPECT_NE(pty.output().find('\a', small_from), std::string::npos);
 
   pty.resize(30, 100);
   std::raise(SIGWINCH);

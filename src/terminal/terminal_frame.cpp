@@ -1,0 +1,132 @@
+#include "terminal/terminal_frame.h"
+
+#include <algorithm>
+#include <array>
+
+#include "screen/colors.h"
+#include "terminal/terminal_picture.h"
+
+namespace brantwood {
+namespace {
+
+// A cursor covering this many scan lines of the cell or more shows as the block cursor.
+constexpr int big_cursor_lines = 4;
+
+CursorLook cursor_look_for(const ScreenGrid& grid) {
+  if (!grid.cursor_visible()) {
+    return CursorLook::hidden;
+  }
+  const CursorShape shape = grid.cursor_shape();
+  const bool big = shape.first_line > shape.last_line ||
+                   shape.last_line - shape.first_line + 1 >= big_cursor_lines;
+  return big ? CursorLook::big : CursorLook::normal;
+}
+
+void compose_notice(int columns, ColorDepth depth, TerminalFrame& frame) {
+  const CellLook plain = CellLook::of(terminal_look(pc_color::light_grey, pc_color::black, depth));
+  std::fill(frame.cells.begin(), frame.cells.end(), FrameCell{U' ', plain});
+  const int length = std::min(columns, static_cast<int>(enlarge_notice.size()));
+  for (int column = 0; column < length; ++column) {
+    frame.at(0, column).character =
+        static_cast<char32_t>(enlarge_notice[static_cast<std::size_t>(column)]);
+  }
+  frame.cursor = CursorLook::hidden;
+}
+
+void compose_screen(const ScreenGrid& grid, int first_row, ColorDepth depth, bool unicode,
+                    TerminalFrame& frame) {
+  const int shown_rows = screen_rows - first_row + 1;
+  const int top = (frame.rows - shown_rows) / 2;
+  const int left = (frame.columns - screen_columns) / 2;
+  const FrameCell margin{U' ',
+                         CellLook::of(terminal_look(pc_color::light_grey, grid.border(), depth))};
+  std::fill(frame.cells.begin(), frame.cells.end(), margin);
+  // Each colour pair's look once, rather than once a cell.
+  std::array<CellLook, static_cast<std::size_t>(pc_color::palette_size) * pc_color::palette_size>
+      looks{};
+  for (std::size_t pair = 0; pair < looks.size(); ++pair) {
+    looks[pair] =
+        CellLook::of(terminal_look(static_cast<int>(pair / pc_color::palette_size),
+                                   static_cast<int>(pair % pc_color::palette_size), depth));
+  }
+  for (int row = first_row; row <= screen_rows; ++row) {
+    FrameCell* shown = &frame.at(top + row - first_row, left);
+    for (int column = 1; column <= screen_columns; ++column, ++shown) {
+      const Cell& cell = grid.cell(row, column);
+      const auto pair =
+          (static_cast<std::size_t>(cell.foreground) * pc_color::palette_size) + cell.background;
+      *shown = FrameCell{shown_character(cell.character, unicode), looks[pair]};
+    }
+  }
+  frame.cursor = cursor_look_for(grid);
+  frame.cursor_row = top + std::max(grid.cursor_row(), first_row) - first_row;
+  frame.cursor_column = left + grid.cursor_column() - 1;
+}
+
+}  // namespace
+
+CellLook CellLook::of(const TerminalLook& look) {
+  return CellLook{static_cast<std::int8_t>(look.foreground),
+                  static_cast<std::int8_t>(look.background), look.bold, look.reverse};
+}
+
+const FrameCell& TerminalFrame::at(int row, int column) const {
+  return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+               static_cast<std::size_t>(column)];
+}
+
+FrameCell& TerminalFrame::at(int row, int column) {
+  return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+               static_cast<std::size_t>(column)];
+}
+
+ScreenFit screen_fit(int rows, int columns) {
+  if (columns < screen_columns || rows < screen_rows - 1) {
+    return ScreenFit::too_small;
+  }
+  return rows == screen_rows - 1 ? ScreenFit::without_top_row : ScreenFit::whole;
+}
+
+void compose_frame(const ScreenGrid& grid, int rows, int columns, ColorDepth depth, bool unicode,
+                   TerminalFrame& frame) {
+  frame.rows = std::max(rows, 1);
+  frame.columns = std::max(columns, 1);
+  frame.cells.resize(static_cast<std::size_t>(frame.rows) *
+                     static_cast<std::size_t>(frame.columns));
+  switch (screen_fit(rows, columns)) {
+    case ScreenFit::whole:
+      compose_screen(grid, 1, depth, unicode, frame);
+      break;
+    case ScreenFit::without_top_row:
+      compose_screen(grid, 2, depth, unicode, frame);
+      break;
+    case ScreenFit::too_small:
+      compose_notice(frame.columns, depth, frame);
+      break;
+  }
+}
+
+std::string frame_as_text(const TerminalFrame& frame) {
+  constexpr std::string_view hex_digits = "0123456789abcdef";
+  constexpr std::array<std::string_view, 3> cursor_names = {"hidden", "normal", "big"};
+  const auto hex = [&](int value) { return hex_digits[static_cast<std::size_t>(value) & 0xF]; };
+  std::string text = "frame " + std::to_string(frame.rows) + " " + std::to_string(frame.columns) +
+                     " cursor " + std::to_string(frame.cursor_row) + " " +
+                     std::to_string(frame.cursor_column) + " " +
+                     std::string(cursor_names[static_cast<std::size_t>(frame.cursor)]) + "\n";
+  for (int row = 0; row < frame.rows; ++row) {
+    std::string looks;
+    for (int column = 0; column < frame.columns; ++column) {
+      const FrameCell& cell = frame.at(row, column);
+      text += utf8_bytes(cell.character);
+      looks += hex(cell.look.foreground);
+      looks += hex(cell.look.background);
+      looks += cell.look.bold ? '1' : '0';
+      looks += cell.look.reverse ? '1' : '0';
+    }
+    text += "\n" + looks + "\n";
+  }
+  return text;
+}
+
+}  // namespace brantwood

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "terminal/terminal_capabilities.h"
+#include "terminal/terminal_frame.h"
+
+namespace brantwood {
+
+// Turns what the terminal shows into a new frame with as few bytes as it can: it
+// remembers every cell, the colours and attributes in force and where the cursor is, and
+// sends only the cells that differ, the attributes that change (in one sequence where the
+// terminal takes that), the shortest cursor motion (an address, a relative move or the
+// cells in between written again), repeated characters as one where the terminal can
+// repeat, and no cursor motion at all for a hidden cursor.
+class TerminalPainter {
+ public:
+  TerminalPainter(TerminalCapabilities capabilities, ColorDepth depth);
+
+  // What the terminal shows is unknown (at the start, after a resize or a suspension):
+  // the next update draws every cell.
+  void forget();
+
+  // The bytes that make the terminal show the frame.
+  std::string update(const TerminalFrame& wanted);
+
+  // The bytes that leave the terminal in its normal attributes with a visible cursor at
+  // the start of its last row, blanked, where whatever follows the program goes on (a terminal
+  // without a separate full-screen mode scrolls the picture up from there); what the
+  // terminal shows is unknown afterwards.
+  std::string leave();
+
+ private:
+  struct Run {
+    int row = 0;
+    int column = 0;
+    int count = 0;
+    bool reaches_row_end = false;
+  };
+
+  void resize_to(const TerminalFrame& wanted);
+  void clear_if_most_cells_change(const TerminalFrame& wanted);
+  void paint_row(const TerminalFrame& wanted, int row);
+  bool row_unchanged(const TerminalFrame& wanted, int row) const;
+  Run changed_run(const TerminalFrame& wanted, int row, int column) const;
+  void paint_run(const FrameCell& cell, Run run);
+  bool erasable_to_row_end(const FrameCell& cell, const Run& run) const;
+  bool wraps_into(const Run& run) const;
+  void write_characters(char32_t character, int count);
+  void show_cursor(const TerminalFrame& wanted);
+
+  void move_to(int row, int column);
+  std::string vertical_move(int from, int to) const;
+  std::string horizontal_move(int row, int from, int to, bool same_row) const;
+  std::optional<std::string> cells_rewritten(int row, int from, int to, std::size_t limit) const;
+
+  void set_look(const CellLook& look);
+
+  FrameCell& shown(int row, int column);
+  const FrameCell& shown(int row, int column) const;
+
+  TerminalCapabilities caps_;
+  ColorDepth depth_;
+  bool can_repeat_ = false;
+  bool can_combine_reset_ = false;
+  std::optional<std::string> bold_parameters_;
+  std::optional<std::string> reverse_parameters_;
+  static constexpr std::size_t color_count = 16;
+  std::array<std::string, color_count> foregrounds_;
+  std::array<std::string, color_count> backgrounds_;
+  std::array<std::optional<std::string>, color_count> foreground_parameters_;
+  std::array<std::optional<std::string>, color_count> background_parameters_;
+
+  int rows_ = 0;
+  int columns_ = 0;
+  std::vector<FrameCell> shown_;
+  bool cursor_known_ = false;
+  bool wrap_pending_ = false;
+  int cursor_row_ = 0;
+  int cursor_column_ = 0;
+  bool look_known_ = false;
+  CellLook look_;
+  std::optional<CursorLook> cursor_look_;
+  bool region_unknown_ = true;
+  std::string out_;
+};
+
+}  // namespace brantwood

@@ -1,0 +1,89 @@
+#include "terminal/terminal_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace brantwood {
+namespace {
+
+// An ANSI terminal of eight colours that wraps at once after its last column and cannot
+// repeat characters.
+TerminalCapabilities early_wrapping_terminal() {
+  TerminalCapabilities caps;
+  caps.cursor_address = "\x1b[%i%p1%d;%p2%dH";
+  caps.cursor_right = "\x1b[%p1%dC";
+  caps.cursor_left = "\x1b[%p1%dD";
+  caps.carriage_return = "\r";
+  caps.normal_attributes = "\x1b[m";
+  caps.set_foreground = "\x1b[3%p1%dm";
+  caps.set_background = "\x1b[4%p1%dm";
+  caps.cursor_invisible = "\x1b[?25l";
+  caps.cursor_normal = "\x1b[?25h";
+  caps.auto_margins = true;
+  caps.late_wrap = false;
+  caps.colors = 8;
+  return caps;
+}
+
+TerminalFrame frame_of(const std::string& text, int rows, int columns) {
+  TerminalFrame frame;
+  frame.rows = rows;
+  frame.columns = columns;
+  for (const char character : text) {
+    frame.cells.push_back(
+        FrameCell{static_cast<char32_t>(character), CellLook{7, 0, false, false}});
+  }
+  return frame;
+}
+
+TEST(TerminalPainter, NeverWritesTheBottomRightCellWhereThatWouldScroll) {
+  struct Case {
+    const char* what;
+    bool margins_switchable;
+    std::string expected_end;
+  };
+  for (const Case& test : {Case{"margins can be switched off", true, "\x1b[?7lZ\x1b[?7h"},
+                           Case{"margins stay on", false, "Y"}}) {
+    TerminalCapabilities caps = early_wrapping_terminal();
+    if (test.margins_switchable) {
+      caps.auto_margins_off = "\x1b[?7l";
+      caps.auto_margins_on = "\x1b[?7h";
+    }
+    TerminalPainter painter(caps, ColorDepth::eight);
+    const std::string bytes = painter.update(frame_of("ABCXYZ", 2, 3));
+    EXPECT_TRUE(bytes.ends_with(test.expected_end)) << test.what << ": " << bytes;
+    EXPECT_EQ(bytes.find("Z") != std::string::npos, test.margins_switchable) << test.what;
+  }
+}
+
+TEST(TerminalPainter, SendsOnlyWhatChangedAndNothingForTheSameFrame) {
+  TerminalPainter painter(early_wrapping_terminal(), ColorDepth::eight);
+  TerminalFrame frame = frame_of("ABCDEF", 2, 3);
+  frame.cursor = CursorLook::normal;
+  frame.cursor_row = 1;
+  frame.cursor_column = 0;
+  ASSERT_FALSE(painter.update(frame).empty());
+  EXPECT_EQ(painter.update(frame), "");
+
+  // A letter typed where the cursor stands: the letter alone, the cursor moving on by it.
+  frame.at(1, 0).character = U'x';
+  frame.cursor_column = 1;
+  EXPECT_EQ(painter.update(frame), "x");
+
+  // After forgetting, everything is drawn again.
+  painter.forget();
+  EXPECT_NE(painter.update(frame).find("ABC"), std::string::npos);
+}
+
+TEST(TerminalPainter, SetsOnlyTheColoursThatChangeInOneSequence) {
+  TerminalPainter painter(early_wrapping_terminal(), ColorDepth::eight);
+  TerminalFrame frame = frame_of("ABCD....", 2, 4);
+  frame.at(0, 1).look = CellLook{3, 4, false, false};
+  frame.at(0, 2).look = CellLook{2, 4, false, false};
+  const std::string bytes = painter.update(frame);
+  EXPECT_NE(bytes.find("A\x1b[33;44mB\x1b[32mC\x1b[37;40mD"), std::string::npos) << bytes;
+}
+
+}  // namespace
+}  // namespace brantwood
