@@ -1,6 +1,5 @@
 #include "race/entry_texts.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -12,6 +11,7 @@ namespace {
 // Whole numbers below this size are written by integer conversion: a single-precision
 // value holds every one of them exactly.
 constexpr float exact_whole_limit = 16777216.0F;
+constexpr std::size_t longest_whole_number = 9;  // "-16777215"
 
 }  // namespace
 
@@ -19,9 +19,12 @@ void append_plain_number(std::string& text, float value) {
   if (std::fabs(value) < exact_whole_limit) {
     const auto whole = static_cast<long>(value);
     if (static_cast<float>(whole) == value) {
-      std::array<char, 16> digits{};
-      const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), whole);
-      text.append(digits.data(), result.ptr);
+      // The digits go straight to the end of the text, which has room for the longest.
+      const std::size_t start = text.size();
+      text.resize(start + longest_whole_number);
+      char* const digits = text.data() + start;
+      const auto result = std::to_chars(digits, digits + longest_whole_number, whole);
+      text.resize(start + static_cast<std::size_t>(result.ptr - digits));
       return;
     }
   }

@@ -172,6 +172,9 @@ class RaceFileReader::Parser {
     }
     RaceRow& row = parsed_[filled_++].row;
     row.clear();
+    if (every_value_has_column_) {
+      return;
+    }
     for (std::size_t value = 0; value < entry_value_count; ++value) {
       if (!value_present_[value]) {
         row.set_value(value, new_horse_value_texts()[value]);
@@ -219,6 +222,8 @@ class RaceFileReader::Parser {
         race_column_ = static_cast<int>(column);
       }
     }
+    every_value_has_column_ = std::all_of(value_present_.begin(), value_present_.end(),
+                                          [](bool present) { return present; });
   }
 
   ColumnTarget target_of(const std::string& name, std::size_t line) {
@@ -263,6 +268,7 @@ class RaceFileReader::Parser {
   std::vector<std::string> header_;
   std::vector<ColumnTarget> targets_;
   std::array<bool, entry_value_count> value_present_{};
+  bool every_value_has_column_ = false;  // then a row needs no new horse's texts
   int race_column_ = -1;
 
   // Rows read from the file: complete_ complete ones, then perhaps the one being read.
