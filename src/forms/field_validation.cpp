@@ -23,7 +23,10 @@ constexpr std::array<std::string_view, 12> months = {"01", "02", "03", "04", "05
 }  // namespace
 
 CheckFailure check_number(const FieldDefinition& field, std::string_view text) {
-  const float value = text_to_number(text);
+  return check_number_value(field, text_to_number(text));
+}
+
+CheckFailure check_number_value(const FieldDefinition& field, float value) {
   if (value > field.maximum) {
     return std::string(validation_message::maximum) + number_to_text(field.maximum);
   }

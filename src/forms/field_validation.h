@@ -37,6 +37,10 @@ CheckFailure field_check_failure(const FieldDefinition& field, std::string_view 
 // The check of an "N" field: its value within minimum and maximum.
 CheckFailure check_number(const FieldDefinition& field, std::string_view text);
 
+// The same check of a number already read from the field's text (text_to_number), for a
+// caller that needs the number too and so reads the text once.
+CheckFailure check_number_value(const FieldDefinition& field, float value);
+
 // The check of a "D" field: nothing entered, or a valid month and day within the limits
 // (unless both are 0).
 CheckFailure check_date(const FieldDefinition& field, std::string_view stored);

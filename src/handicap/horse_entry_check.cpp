@@ -4,6 +4,7 @@
 
 #include "forms/field_format.h"
 #include "forms/field_validation.h"
+#include "forms/field_value_memory.h"
 #include "forms/field_value_text.h"
 #include "handicap/field_checks.h"
 #include "handicap/horse_form.h"
@@ -20,6 +21,16 @@ EntryRejection rejection_in(int field, std::string message) {
 FieldVerdict check_one_field(const FieldTable& table, const FieldTexts& field_text, int field) {
   if (FieldVerdict verdict = check_field_text(table, field_text, field)) {
     return verdict;
+  }
+  return check_horse_field(field, field_text);
+}
+
+// check_one_field for a number field whose text has been read: the type's check of the
+// number (check_field_text's for a number field), then the form's own check.
+FieldVerdict check_number_field(const FieldDefinition& definition, int field, float number,
+                                const FieldTexts& field_text) {
+  if (CheckFailure failure = check_number_value(definition, number)) {
+    return FieldRejection{field, std::move(*failure), field_beep};
   }
   return check_horse_field(field, field_text);
 }
@@ -46,19 +57,34 @@ HorseEntryVerdict check_horse_entry(const FieldTexts& field_text) {
 }
 
 std::optional<EntryRejection> check_horse_values(const HorseValues& values, FieldTexts& texts,
-                                                 HorseEntry& entry) {
+                                                 HorseEntry& entry, FieldValueMemory& memory) {
   const FieldTable& table = horse_field_table();
+  FieldNumbers numbers{};
   for (int field = 1; field <= table.field_count; ++field) {
-    if (FieldVerdict refusal = type_value_into(
-            table[field], field, values[static_cast<std::size_t>(field - 1)], texts[field])) {
-      return rejection_in(field, std::move(refusal->message));
+    const FieldDefinition& definition = table[field];
+    const auto index = static_cast<std::size_t>(field - 1);
+    const TypedValue& typed = memory.type_value(definition, field, values.at(index));
+    if (typed.refusal) {
+      return rejection_in(field, typed.refusal->message);
     }
-    if (FieldVerdict verdict = check_one_field(table, texts, field)) {
+    texts[field] = typed.text;
+    // A number field's text is read once, for its check and for the entry.
+    numbers.at(index) = typed.number;
+    FieldVerdict verdict = definition.is_number()
+                               ? check_number_field(definition, field, typed.number, texts)
+                               : check_one_field(table, texts, field);
+    if (verdict) {
       return rejection_in(field, std::move(verdict->message));
     }
   }
-  store_values(entry, texts);
+  store_values(entry, texts, numbers);
   return std::nullopt;
+}
+
+std::optional<EntryRejection> check_horse_values(const HorseValues& values, FieldTexts& texts,
+                                                 HorseEntry& entry) {
+  FieldValueMemory memory;
+  return check_horse_values(values, texts, entry, memory);
 }
 
 HorseFieldText horse_field_text(int field, std::string_view value) {
