@@ -23,10 +23,7 @@ constexpr std::array<std::string_view, 12> months = {"01", "02", "03", "04", "05
 }  // namespace
 
 CheckFailure check_number(const FieldDefinition& field, std::string_view text) {
-  return check_number_value(field, text_to_number(text));
-}
-
-CheckFailure check_number_value(const FieldDefinition& field, float value) {
+  const float value = text_to_number(text);
   if (value > field.maximum) {
     return std::string(validation_message::maximum) + number_to_text(field.maximum);
   }
@@ -107,7 +104,11 @@ CheckFailure field_check_failure(const FieldDefinition& field, std::string_view 
 }
 
 FieldVerdict check_field_text(const FieldTable& table, const FieldTexts& field_text, int field) {
-  CheckFailure failure = field_check_failure(table[field], field_text[field]);
+  return check_field_text(table[field], field, field_text[field]);
+}
+
+FieldVerdict check_field_text(const FieldDefinition& definition, int field, std::string_view text) {
+  CheckFailure failure = field_check_failure(definition, text);
   if (!failure) {
     return std::nullopt;
   }

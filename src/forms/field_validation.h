@@ -37,10 +37,6 @@ CheckFailure field_check_failure(const FieldDefinition& field, std::string_view 
 // The check of an "N" field: its value within minimum and maximum.
 CheckFailure check_number(const FieldDefinition& field, std::string_view text);
 
-// The same check of a number already read from the field's text (text_to_number), for a
-// caller that needs the number too and so reads the text once.
-CheckFailure check_number_value(const FieldDefinition& field, float value);
-
 // The check of a "D" field: nothing entered, or a valid month and day within the limits
 // (unless both are 0).
 CheckFailure check_date(const FieldDefinition& field, std::string_view stored);
@@ -51,6 +47,9 @@ std::string date_limit_text(float limit);
 // The verdict on field_text[field] by its type and limits: a refusal carries the message
 // of field_check_failure and the field beep, and editing resumes in that field.
 FieldVerdict check_field_text(const FieldTable& table, const FieldTexts& field_text, int field);
+
+// The same verdict on the text of field number `field`, defined by definition.
+FieldVerdict check_field_text(const FieldDefinition& definition, int field, std::string_view text);
 
 // The final pass's verdict: the refusal of the first of fields 1 to field_count whose text
 // does not pass check_field_text, or nothing when all pass.

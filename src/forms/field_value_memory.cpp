@@ -1,5 +1,6 @@
 #include "forms/field_value_memory.h"
 
+#include "forms/field_validation.h"
 #include "forms/field_value_text.h"
 #include "text/number_text.h"
 
@@ -9,6 +10,9 @@ namespace {
 void type_into(const FieldDefinition& definition, int field, std::string_view value,
                TypedValue& typed) {
   typed.refusal = type_value_into(definition, field, value, typed.text);
+  if (!typed.refusal) {
+    typed.refusal = check_field_text(definition, field, typed.text);
+  }
   typed.number = definition.is_number() && !typed.refusal ? text_to_number(typed.text) : 0;
 }
 

@@ -25,16 +25,6 @@ FieldVerdict check_one_field(const FieldTable& table, const FieldTexts& field_te
   return check_horse_field(field, field_text);
 }
 
-// check_one_field for a number field whose text has been read: the type's check of the
-// number (check_field_text's for a number field), then the form's own check.
-FieldVerdict check_number_field(const FieldDefinition& definition, int field, float number,
-                                const FieldTexts& field_text) {
-  if (CheckFailure failure = check_number_value(definition, number)) {
-    return FieldRejection{field, std::move(*failure), field_beep};
-  }
-  return check_horse_field(field, field_text);
-}
-
 }  // namespace
 
 HorseEntryVerdict check_horse_entry(const FieldTexts& field_text) {
@@ -61,19 +51,15 @@ std::optional<EntryRejection> check_horse_values(const HorseValues& values, Fiel
   const FieldTable& table = horse_field_table();
   FieldNumbers numbers{};
   for (int field = 1; field <= table.field_count; ++field) {
-    const FieldDefinition& definition = table[field];
     const auto index = static_cast<std::size_t>(field - 1);
-    const TypedValue& typed = memory.type_value(definition, field, values.at(index));
+    // Typed and checked by its type and limits, or remembered from an earlier horse.
+    const TypedValue& typed = memory.type_value(table[field], field, values.at(index));
     if (typed.refusal) {
       return rejection_in(field, typed.refusal->message);
     }
     texts[field] = typed.text;
-    // A number field's text is read once, for its check and for the entry.
     numbers.at(index) = typed.number;
-    FieldVerdict verdict = definition.is_number()
-                               ? check_number_field(definition, field, typed.number, texts)
-                               : check_one_field(table, texts, field);
-    if (verdict) {
+    if (FieldVerdict verdict = check_horse_field(field, texts)) {
       return rejection_in(field, std::move(verdict->message));
     }
   }

@@ -60,8 +60,10 @@ using HorseValues = std::array<std::string_view, horse_value_count>;
 std::optional<EntryRejection> check_horse_values(const HorseValues& values, FieldTexts& texts,
                                                  HorseEntry& entry);
 
-// The same for horse after horse: what typing each value gave is remembered in memory (kept
-// for the horse form alone), so that a value met again is not typed again.
+// The same for horse after horse: what typing each value and checking its field by its type
+// and limits gave is remembered in memory (kept for the horse form alone), so that a value
+// met again is not typed and checked again; the form's own checks, which look at other
+// fields too, run for every horse.
 std::optional<EntryRejection> check_horse_values(const HorseValues& values, FieldTexts& texts,
                                                  HorseEntry& entry, FieldValueMemory& memory);
 

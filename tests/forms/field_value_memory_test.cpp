@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/field_validation.h"
 #include "forms/field_value_text.h"
 #include "forms/form_session.h"
 #include "text/number_text.h"
@@ -14,10 +15,13 @@ namespace {
 
 using namespace testing;
 
-// What typing the value into the field gives without any memory.
+// What typing the value into the field and leaving it gives without any memory.
 TypedValue typed_afresh(const FieldDefinition& definition, int field, std::string_view value) {
   TypedValue typed;
   typed.refusal = type_value_into(definition, field, value, typed.text);
+  if (!typed.refusal) {
+    typed.refusal = check_field_text(definition, field, typed.text);
+  }
   if (!typed.refusal && definition.is_number()) {
     typed.number = text_to_number(typed.text);
   }
@@ -36,11 +40,13 @@ void expect_same_outcome(const TypedValue& remembered, const TypedValue& afresh,
 // Each value meets a number field and a time field, twice: the second time from memory.
 // The same text in two fields must not share an outcome ("12" is a number in one and an
 // unfinished time in the other).
-TEST(FieldValueMemory, GivesWhatTypingGivesTheFirstTimeAndAfter) {
-  const FieldDefinition number = field_of("N", "###");
+TEST(FieldValueMemory, GivesWhatTypingAndLeavingGiveTheFirstTimeAndAfter) {
+  FieldDefinition number = field_of("N", "###");
+  number.minimum = 1;
+  number.maximum = 150;
   const FieldDefinition time = field_of("C", "8:88:8", 2);
-  const std::vector<std::string> values = {"12",  "-5", "1:12:3", "11234", "1000",   "a", "",
-                                           " 7 ", "0",  "-0",     "1.5",   "1:1x:3", "\t"};
+  const std::vector<std::string> values = {"12", "-5",  "1:12:3", "11234", "1000", "151",    "a",
+                                           "",   " 7 ", "0",      "-0",    "1.5",  "1:1x:3", "\t"};
   FieldValueMemory memory;
   for (int round = 1; round <= 2; ++round) {
     for (const std::string& value : values) {
