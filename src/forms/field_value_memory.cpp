@@ -1,5 +1,7 @@
 #include "forms/field_value_memory.h"
 
+#include <cstdint>
+
 #include "forms/field_validation.h"
 #include "forms/field_value_text.h"
 #include "text/number_text.h"
@@ -18,19 +20,39 @@ void type_into(const FieldDefinition& definition, int field, std::string_view va
 
 }  // namespace
 
+std::size_t FieldValueMemory::place_of(std::string_view value) {
+  // FNV-1a: values are a few characters long, too short to gain from a stronger hash.
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char character : value) {
+    hash = (hash ^ static_cast<unsigned char>(character)) * 1099511628211ULL;
+  }
+  return static_cast<std::size_t>(hash) & (places_per_field - 1);
+}
+
 const TypedValue& FieldValueMemory::type_value(const FieldDefinition& definition, int field,
                                                std::string_view value) {
-  Outcomes& outcomes = outcomes_.at(static_cast<std::size_t>(field - 1));
-  if (outcomes.size() >= remembered_per_field) {
+  FieldMemory& memory = fields_.at(static_cast<std::size_t>(field - 1));
+  if (memory.values.size() >= remembered_per_field) {
     type_into(definition, field, value, fresh_);
     return fresh_;
   }
-  if (const auto found = outcomes.find(value); found != outcomes.end()) {
-    return found->second;
+  if (memory.places.empty()) {
+    memory.places.assign(places_per_field, 0);
   }
-  TypedValue& typed = outcomes[std::string(value)];
-  type_into(definition, field, value, typed);
-  return typed;
+  // A field never holds more values than half its places, so a free place ends the probe.
+  std::size_t place = place_of(value);
+  while (const std::uint32_t held = memory.places.at(place)) {
+    Remembered& remembered = memory.values.at(held - 1);
+    if (remembered.value == value) {
+      return remembered.typed;
+    }
+    place = (place + 1) & (places_per_field - 1);
+  }
+  Remembered& remembered = memory.values.emplace_back();
+  remembered.value = value;
+  memory.places.at(place) = static_cast<std::uint32_t>(memory.values.size());
+  type_into(definition, field, value, remembered.typed);
+  return remembered.typed;
 }
 
 }  // namespace brantwood

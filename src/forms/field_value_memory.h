@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "forms/field_table.h"
 #include "forms/field_texts.h"
@@ -39,21 +39,26 @@ class FieldValueMemory {
                                std::string_view value);
 
  private:
-  // Finds a value's outcome by the value's text without copying it into a string. FNV-1a:
-  // values are a few characters long, too short to gain from a stronger hash's setup.
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      std::uint64_t hash = 14695981039346656037ULL;
-      for (const char character : text) {
-        hash = (hash ^ static_cast<unsigned char>(character)) * 1099511628211ULL;
-      }
-      return hash;
-    }
-  };
-  using Outcomes = std::unordered_map<std::string, TypedValue, TextHash, std::equal_to<>>;
+  // Twice as many places as values, so that a value is found in a probe or two.
+  static constexpr std::size_t places_per_field = 2 * remembered_per_field;
 
-  std::array<Outcomes, field_capacity> outcomes_;
+  struct Remembered {
+    std::string value;
+    TypedValue typed;
+  };
+  // One field's values in the order first met, and an open-addressed table of places
+  // (hashed from the value, then the next place along) each holding 1 + the value's
+  // index, or 0 when free. Flat arrays: a value is looked up for every field of every
+  // horse, and a node-based map's pointer chasing and division cost more than the typing
+  // of a short value saves.
+  struct FieldMemory {
+    std::vector<Remembered> values;
+    std::vector<std::uint32_t> places;
+  };
+
+  static std::size_t place_of(std::string_view value);
+
+  std::array<FieldMemory, field_capacity> fields_;
   TypedValue fresh_;  // the outcome of a value the field's memory has no room for
 };
 
