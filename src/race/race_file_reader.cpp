@@ -117,6 +117,7 @@ class RaceFileReader::Parser {
         text.remove_prefix(byte_order_mark.size());
       }
     }
+    quote_seen_ = quote_seen_ || text.find('"') != std::string_view::npos;
     if (csv_parse(&csv_, text.data(), text.size(), on_field, on_row_end, this) != text.size() &&
         !fault_) {
       note_fault(current_line_, "quotes that do not pair up");
@@ -144,9 +145,11 @@ class RaceFileReader::Parser {
     if (fault_) {
       return;
     }
-    // Only a quoted field holds line ends. Counted in a plain loop: fields are short, too
-    // short to gain from a call to memchr.
-    newlines_in_row_ += static_cast<std::size_t>(std::count(field.begin(), field.end(), '\n'));
+    // Only a quoted field holds line ends, so none is looked for before the file's first
+    // quote. Counted in a plain loop: fields are short, too short to gain from memchr.
+    if (quote_seen_) {
+      newlines_in_row_ += static_cast<std::size_t>(std::count(field.begin(), field.end(), '\n'));
+    }
     if (!header_read_) {
       header_.emplace_back(field);
       return;
@@ -262,6 +265,7 @@ class RaceFileReader::Parser {
 
   std::size_t current_line_ = 1;
   std::size_t newlines_in_row_ = 0;
+  bool quote_seen_ = false;  // a quote anywhere in the file so far
   std::size_t field_index_ = 0;
 
   bool header_read_ = false;
