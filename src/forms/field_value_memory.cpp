@@ -18,6 +18,20 @@ void type_into(const FieldDefinition& definition, int field, std::string_view va
   typed.number = definition.is_number() && !typed.refusal ? text_to_number(typed.text) : 0;
 }
 
+// Compared character by character rather than through a call to memcmp: a value is a few
+// characters long.
+bool same_text(std::string_view left, std::string_view right) {
+  if (left.size() != right.size()) {
+    return false;
+  }
+  for (std::size_t index = 0; index < left.size(); ++index) {
+    if (left[index] != right[index]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::size_t FieldValueMemory::place_of(std::string_view value) {
@@ -43,7 +57,7 @@ const TypedValue& FieldValueMemory::type_value(const FieldDefinition& definition
   std::size_t place = place_of(value);
   while (const std::uint32_t held = memory.places.at(place)) {
     Remembered& remembered = memory.values.at(held - 1);
-    if (remembered.value == value) {
+    if (same_text(remembered.value, value)) {
       return remembered.typed;
     }
     place = (place + 1) & (places_per_field - 1);
