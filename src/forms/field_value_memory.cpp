@@ -9,15 +9,6 @@
 namespace brantwood {
 namespace {
 
-void type_into(const FieldDefinition& definition, int field, std::string_view value,
-               TypedValue& typed) {
-  typed.refusal = type_value_into(definition, field, value, typed.text);
-  if (!typed.refusal) {
-    typed.refusal = check_field_text(definition, field, typed.text);
-  }
-  typed.number = definition.is_number() && !typed.refusal ? text_to_number(typed.text) : 0;
-}
-
 // Compared character by character rather than through a call to memcmp: a value is a few
 // characters long.
 bool same_text(std::string_view left, std::string_view right) {
@@ -34,6 +25,15 @@ bool same_text(std::string_view left, std::string_view right) {
 
 }  // namespace
 
+void type_and_leave(const FieldDefinition& definition, int field, std::string_view value,
+                    TypedValue& typed) {
+  typed.refusal = type_value_into(definition, field, value, typed.text);
+  if (!typed.refusal) {
+    typed.refusal = check_field_text(definition, field, typed.text);
+  }
+  typed.number = definition.is_number() && !typed.refusal ? text_to_number(typed.text) : 0;
+}
+
 std::size_t FieldValueMemory::place_of(std::string_view value) {
   // FNV-1a: values are a few characters long, too short to gain from a stronger hash.
   std::uint64_t hash = 14695981039346656037ULL;
@@ -47,7 +47,7 @@ const TypedValue& FieldValueMemory::type_value(const FieldDefinition& definition
                                                std::string_view value) {
   FieldMemory& memory = fields_.at(static_cast<std::size_t>(field - 1));
   if (memory.values.size() >= remembered_per_field) {
-    type_into(definition, field, value, fresh_);
+    type_and_leave(definition, field, value, fresh_);
     return fresh_;
   }
   if (memory.places.empty()) {
@@ -65,7 +65,7 @@ const TypedValue& FieldValueMemory::type_value(const FieldDefinition& definition
   Remembered& remembered = memory.values.emplace_back();
   remembered.value = value;
   memory.places.at(place) = static_cast<std::uint32_t>(memory.values.size());
-  type_into(definition, field, value, remembered.typed);
+  type_and_leave(definition, field, value, remembered.typed);
   return remembered.typed;
 }
 

@@ -22,6 +22,11 @@ struct TypedValue {
   FieldVerdict refusal;
 };
 
+// Types the value into field number `field` (defined by definition) and leaves the field:
+// the outcome goes into typed, whose storage is reused.
+void type_and_leave(const FieldDefinition& definition, int field, std::string_view value,
+                    TypedValue& typed);
+
 // Remembers, field by field, what typing each value and leaving the field gave, so that a
 // value met again (a weight, a time, a Y or N in file after file of horses) is not typed
 // and checked again. Both depend on nothing but the field's definition and the value, so

@@ -25,6 +25,29 @@ FieldVerdict check_one_field(const FieldTable& table, const FieldTexts& field_te
   return check_horse_field(field, field_text);
 }
 
+// Field by field in form order: the value typed into its field and the field left
+// (type_and_leave, or its remembered outcome), then the form's own check of the field.
+template <typename Outcome>
+std::optional<EntryRejection> check_typed_values(const HorseValues& values, FieldTexts& texts,
+                                                 HorseEntry& entry, Outcome outcome_of) {
+  const FieldTable& table = horse_field_table();
+  FieldNumbers numbers{};
+  for (int field = 1; field <= table.field_count; ++field) {
+    const auto index = static_cast<std::size_t>(field - 1);
+    const TypedValue& typed = outcome_of(table[field], field, values.at(index));
+    if (typed.refusal) {
+      return rejection_in(field, typed.refusal->message);
+    }
+    texts[field] = typed.text;
+    numbers.at(index) = typed.number;
+    if (FieldVerdict verdict = check_horse_field(field, texts)) {
+      return rejection_in(field, std::move(verdict->message));
+    }
+  }
+  store_values(entry, texts, numbers);
+  return std::nullopt;
+}
+
 }  // namespace
 
 HorseEntryVerdict check_horse_entry(const FieldTexts& field_text) {
@@ -48,29 +71,22 @@ HorseEntryVerdict check_horse_entry(const FieldTexts& field_text) {
 
 std::optional<EntryRejection> check_horse_values(const HorseValues& values, FieldTexts& texts,
                                                  HorseEntry& entry, FieldValueMemory& memory) {
-  const FieldTable& table = horse_field_table();
-  FieldNumbers numbers{};
-  for (int field = 1; field <= table.field_count; ++field) {
-    const auto index = static_cast<std::size_t>(field - 1);
-    // Typed and checked by its type and limits, or remembered from an earlier horse.
-    const TypedValue& typed = memory.type_value(table[field], field, values.at(index));
-    if (typed.refusal) {
-      return rejection_in(field, typed.refusal->message);
-    }
-    texts[field] = typed.text;
-    numbers.at(index) = typed.number;
-    if (FieldVerdict verdict = check_horse_field(field, texts)) {
-      return rejection_in(field, std::move(verdict->message));
-    }
-  }
-  store_values(entry, texts, numbers);
-  return std::nullopt;
+  return check_typed_values(values, texts, entry,
+                            [&memory](const FieldDefinition& definition, int field,
+                                      std::string_view value) -> const TypedValue& {
+                              return memory.type_value(definition, field, value);
+                            });
 }
 
 std::optional<EntryRejection> check_horse_values(const HorseValues& values, FieldTexts& texts,
                                                  HorseEntry& entry) {
-  FieldValueMemory memory;
-  return check_horse_values(values, texts, entry, memory);
+  TypedValue typed;
+  return check_typed_values(values, texts, entry,
+                            [&typed](const FieldDefinition& definition, int field,
+                                     std::string_view value) -> const TypedValue& {
+                              type_and_leave(definition, field, value, typed);
+                              return typed;
+                            });
 }
 
 HorseFieldText horse_field_text(int field, std::string_view value) {
