@@ -180,10 +180,11 @@ void BM_ReadRateAndRank(benchmark::State& state) {
     RaceRows rows;
     RaceList race;
     FieldTexts texts;
+    FieldValueMemory memory;
     while (reader.next_race(rows)) {
       race.resize(rows.rows.size());
       for (std::size_t place = 0; place < race.size(); ++place) {
-        entry_from_row(rows.rows[place], texts, race[place].entry);
+        entry_from_row(rows.rows[place], texts, race[place].entry, memory);
         const RatingValues ratings = compute_rating(race[place].entry);
         race[place].rating_with_speed = ratings.rating_with_speed;
         race[place].rating_without_speed = ratings.rating_without_speed;

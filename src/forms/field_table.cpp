@@ -6,27 +6,15 @@
 #include "screen/program_error.h"
 
 namespace brantwood {
-namespace {
-
-std::size_t table_index(int field) {
-  if (field < 1 || field > field_capacity) {
-    throw ProgramError(error_code::internal_error,
-                       "Field number " + std::to_string(field) + " is outside the field table");
-  }
-  return static_cast<std::size_t>(field - 1);
-}
-
-}  // namespace
 
 int FieldDefinition::point_pos() const {
   const auto point = picture.find('.');
   return point == std::string::npos ? length + 1 : static_cast<int>(point) + 1;
 }
 
-FieldDefinition& FieldTable::operator[](int field) { return fields[table_index(field)]; }
-
-const FieldDefinition& FieldTable::operator[](int field) const {
-  return fields[table_index(field)];
+void FieldTable::throw_outside_table(int field) {
+  throw ProgramError(error_code::internal_error,
+                     "Field number " + std::to_string(field) + " is outside the field table");
 }
 
 void load_field_table(FieldTable& table, std::string_view block, int field_count) {

@@ -67,8 +67,18 @@ struct FieldTable {
   std::vector<Key> exit_keys;  // each of these keys ends the form loop
 
   // Field 1 to field_capacity; any other number throws ProgramError (internal error).
-  FieldDefinition& operator[](int field);
-  const FieldDefinition& operator[](int field) const;
+  // Inline: the checks of a race file's rows look fields up a dozen times a row.
+  FieldDefinition& operator[](int field) { return fields[index_of(field)]; }
+  const FieldDefinition& operator[](int field) const { return fields[index_of(field)]; }
+
+ private:
+  static std::size_t index_of(int field) {
+    if (field < 1 || field > field_capacity) {
+      throw_outside_table(field);
+    }
+    return static_cast<std::size_t>(field - 1);
+  }
+  [[noreturn]] static void throw_outside_table(int field);
 };
 
 // Reads field_count records from the block into entries 1 to field_count. A block that

@@ -104,7 +104,11 @@ CheckFailure field_check_failure(const FieldDefinition& field, std::string_view 
 }
 
 FieldVerdict check_field_text(const FieldTable& table, const FieldTexts& field_text, int field) {
-  CheckFailure failure = field_check_failure(table[field], field_text[field]);
+  return check_field_text(table[field], field, field_text[field]);
+}
+
+FieldVerdict check_field_text(const FieldDefinition& definition, int field, std::string_view text) {
+  CheckFailure failure = field_check_failure(definition, text);
   if (!failure) {
     return std::nullopt;
   }

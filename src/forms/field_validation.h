@@ -48,6 +48,9 @@ std::string date_limit_text(float limit);
 // of field_check_failure and the field beep, and editing resumes in that field.
 FieldVerdict check_field_text(const FieldTable& table, const FieldTexts& field_text, int field);
 
+// The same verdict on the text of field number `field`, defined by definition.
+FieldVerdict check_field_text(const FieldDefinition& definition, int field, std::string_view text);
+
 // The final pass's verdict: the refusal of the first of fields 1 to field_count whose text
 // does not pass check_field_text, or nothing when all pass.
 FieldVerdict check_every_field(const FieldTable& table, const FieldTexts& field_text);

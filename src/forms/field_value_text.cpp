@@ -98,6 +98,9 @@ FieldVerdict picture_text(const FieldDefinition& definition, int field, std::str
       continue;
     }
     if (next == value.size()) {
+      if (definition.literal_count == 0) {
+        break;  // the rest is left blank, and no literal is left to put in place
+      }
       continue;  // left blank
     }
     const Admission admission = admit(definition, text, position, value[next]);

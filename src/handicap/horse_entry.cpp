@@ -57,6 +57,14 @@ struct TextToValue {
   void operator()(NumberValue value) const { entry.*value = text_to_number(text); }
 };
 
+struct ReadToValue {
+  HorseEntry& entry;
+  const std::string& text;
+  float number;
+  void operator()(TextValue value) const { entry.*value = text; }
+  void operator()(NumberValue value) const { entry.*value = number; }
+};
+
 }  // namespace
 
 std::string_view horse_field_name(int field) {
@@ -87,6 +95,14 @@ void load_values(const HorseEntry& entry, FieldTexts& field_text) {
 void store_values(HorseEntry& entry, const FieldTexts& field_text) {
   for (int field = 1; field <= field_capacity; ++field) {
     std::visit(TextToValue{entry, field_text[field]}, entry_field(field).value);
+  }
+}
+
+void store_values(HorseEntry& entry, const FieldTexts& field_text, const FieldNumbers& numbers) {
+  for (int field = 1; field <= field_capacity; ++field) {
+    std::visit(
+        ReadToValue{entry, field_text[field], numbers.at(static_cast<std::size_t>(field - 1))},
+        entry_field(field).value);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,5 +72,13 @@ void load_values(const HorseEntry& entry, FieldTexts& field_text);
 // Value i receives field text i: a number through text_to_number (blanks read as 0), a text
 // as it stands, padding included.
 void store_values(HorseEntry& entry, const FieldTexts& field_text);
+
+// The number each number field's text reads as (text_to_number), by field: entry i - 1 for
+// field i; the entries of text fields are not used.
+using FieldNumbers = std::array<float, field_capacity>;
+
+// store_values for texts whose numbers have been read already: a number value receives
+// its field's entry of numbers, a text value its field's text.
+void store_values(HorseEntry& entry, const FieldTexts& field_text, const FieldNumbers& numbers);
 
 }  // namespace brantwood

@@ -4,6 +4,7 @@
 
 #include "forms/field_format.h"
 #include "forms/field_validation.h"
+#include "forms/field_value_memory.h"
 #include "forms/field_value_text.h"
 #include "handicap/field_checks.h"
 #include "handicap/horse_form.h"
@@ -22,6 +23,29 @@ FieldVerdict check_one_field(const FieldTable& table, const FieldTexts& field_te
     return verdict;
   }
   return check_horse_field(field, field_text);
+}
+
+// Field by field in form order: the value typed into its field and the field left
+// (type_and_leave, or its remembered outcome), then the form's own check of the field.
+template <typename Outcome>
+std::optional<EntryRejection> check_typed_values(const HorseValues& values, FieldTexts& texts,
+                                                 HorseEntry& entry, Outcome outcome_of) {
+  const FieldTable& table = horse_field_table();
+  FieldNumbers numbers{};
+  for (int field = 1; field <= table.field_count; ++field) {
+    const auto index = static_cast<std::size_t>(field - 1);
+    const TypedValue& typed = outcome_of(table[field], field, values.at(index));
+    if (typed.refusal) {
+      return rejection_in(field, typed.refusal->message);
+    }
+    texts[field] = typed.text;
+    numbers.at(index) = typed.number;
+    if (FieldVerdict verdict = check_horse_field(field, texts)) {
+      return rejection_in(field, std::move(verdict->message));
+    }
+  }
+  store_values(entry, texts, numbers);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -46,19 +70,23 @@ HorseEntryVerdict check_horse_entry(const FieldTexts& field_text) {
 }
 
 std::optional<EntryRejection> check_horse_values(const HorseValues& values, FieldTexts& texts,
+                                                 HorseEntry& entry, FieldValueMemory& memory) {
+  return check_typed_values(values, texts, entry,
+                            [&memory](const FieldDefinition& definition, int field,
+                                      std::string_view value) -> const TypedValue& {
+                              return memory.type_value(definition, field, value);
+                            });
+}
+
+std::optional<EntryRejection> check_horse_values(const HorseValues& values, FieldTexts& texts,
                                                  HorseEntry& entry) {
-  const FieldTable& table = horse_field_table();
-  for (int field = 1; field <= table.field_count; ++field) {
-    if (FieldVerdict refusal = type_value_into(
-            table[field], field, values[static_cast<std::size_t>(field - 1)], texts[field])) {
-      return rejection_in(field, std::move(refusal->message));
-    }
-    if (FieldVerdict verdict = check_one_field(table, texts, field)) {
-      return rejection_in(field, std::move(verdict->message));
-    }
-  }
-  store_values(entry, texts);
-  return std::nullopt;
+  TypedValue typed;
+  return check_typed_values(values, texts, entry,
+                            [&typed](const FieldDefinition& definition, int field,
+                                     std::string_view value) -> const TypedValue& {
+                              type_and_leave(definition, field, value, typed);
+                              return typed;
+                            });
 }
 
 HorseFieldText horse_field_text(int field, std::string_view value) {

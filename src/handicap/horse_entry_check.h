@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "forms/field_texts.h"
+#include "forms/field_value_memory.h"
 #include "handicap/horse_entry.h"
 
 namespace brantwood {
@@ -58,6 +59,13 @@ using HorseValues = std::array<std::string_view, horse_value_count>;
 // field texts; the storage of both texts and entry is reused from one horse to the next.
 std::optional<EntryRejection> check_horse_values(const HorseValues& values, FieldTexts& texts,
                                                  HorseEntry& entry);
+
+// The same for horse after horse: what typing each value and checking its field by its type
+// and limits gave is remembered in memory (kept for the horse form alone), so that a value
+// met again is not typed and checked again; the form's own checks, which look at other
+// fields too, run for every horse.
+std::optional<EntryRejection> check_horse_values(const HorseValues& values, FieldTexts& texts,
+                                                 HorseEntry& entry, FieldValueMemory& memory);
 
 // The texts of a new horse's fields, as the form shows them before anything is typed.
 FieldTexts default_horse_field_texts();

@@ -18,4 +18,9 @@ namespace brantwood {
 std::optional<EntryRejection> entry_from_row(const RaceRow& row, FieldTexts& texts,
                                              HorseEntry& entry);
 
+// The same for row after row: memory remembers what typing each value gave, so that a value
+// met again is not typed again (see FieldValueMemory).
+std::optional<EntryRejection> entry_from_row(const RaceRow& row, FieldTexts& texts,
+                                             HorseEntry& entry, FieldValueMemory& memory);
+
 }  // namespace brantwood

@@ -12,6 +12,28 @@ namespace {
 // Whole numbers below this size are written by integer conversion: a single-precision
 // value holds every one of them exactly.
 constexpr float exact_whole_limit = 16777216.0F;
+constexpr std::size_t longest_whole_number = 9;  // "-16777215"
+constexpr long three_digits_bound = 1000;
+
+char digit_of(long digit) { return static_cast<char>('0' + digit); }
+
+void append_whole_number(std::string& text, long whole) {
+  // Most numbers of a race (codes, weights, ratings, places, ranks) have three digits at
+  // most; they are written a digit at a time, which costs less than a conversion call.
+  if (whole >= 0 && whole < three_digits_bound) {
+    if (whole >= 100) {
+      text.push_back(digit_of(whole / 100));
+    }
+    if (whole >= 10) {
+      text.push_back(digit_of(whole / 10 % 10));
+    }
+    text.push_back(digit_of(whole % 10));
+    return;
+  }
+  std::array<char, longest_whole_number> digits{};
+  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), whole);
+  text.append(digits.data(), result.ptr);
+}
 
 }  // namespace
 
@@ -19,9 +41,7 @@ void append_plain_number(std::string& text, float value) {
   if (std::fabs(value) < exact_whole_limit) {
     const auto whole = static_cast<long>(value);
     if (static_cast<float>(whole) == value) {
-      std::array<char, 16> digits{};
-      const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), whole);
-      text.append(digits.data(), result.ptr);
+      append_whole_number(text, whole);
       return;
     }
   }

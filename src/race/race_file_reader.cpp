@@ -117,6 +117,7 @@ class RaceFileReader::Parser {
         text.remove_prefix(byte_order_mark.size());
       }
     }
+    quote_seen_ = quote_seen_ || text.find('"') != std::string_view::npos;
     if (csv_parse(&csv_, text.data(), text.size(), on_field, on_row_end, this) != text.size() &&
         !fault_) {
       note_fault(current_line_, "quotes that do not pair up");
@@ -144,9 +145,11 @@ class RaceFileReader::Parser {
     if (fault_) {
       return;
     }
-    // Only a quoted field holds line ends. Counted in a plain loop: fields are short, too
-    // short to gain from a call to memchr.
-    newlines_in_row_ += static_cast<std::size_t>(std::count(field.begin(), field.end(), '\n'));
+    // Only a quoted field holds line ends, so none is looked for before the file's first
+    // quote. Counted in a plain loop: fields are short, too short to gain from memchr.
+    if (quote_seen_) {
+      newlines_in_row_ += static_cast<std::size_t>(std::count(field.begin(), field.end(), '\n'));
+    }
     if (!header_read_) {
       header_.emplace_back(field);
       return;
@@ -172,6 +175,9 @@ class RaceFileReader::Parser {
     }
     RaceRow& row = parsed_[filled_++].row;
     row.clear();
+    if (every_value_has_column_) {
+      return;
+    }
     for (std::size_t value = 0; value < entry_value_count; ++value) {
       if (!value_present_[value]) {
         row.set_value(value, new_horse_value_texts()[value]);
@@ -219,6 +225,8 @@ class RaceFileReader::Parser {
         race_column_ = static_cast<int>(column);
       }
     }
+    every_value_has_column_ = std::all_of(value_present_.begin(), value_present_.end(),
+                                          [](bool present) { return present; });
   }
 
   ColumnTarget target_of(const std::string& name, std::size_t line) {
@@ -257,12 +265,14 @@ class RaceFileReader::Parser {
 
   std::size_t current_line_ = 1;
   std::size_t newlines_in_row_ = 0;
+  bool quote_seen_ = false;  // a quote anywhere in the file so far
   std::size_t field_index_ = 0;
 
   bool header_read_ = false;
   std::vector<std::string> header_;
   std::vector<ColumnTarget> targets_;
   std::array<bool, entry_value_count> value_present_{};
+  bool every_value_has_column_ = false;  // then a row needs no new horse's texts
   int race_column_ = -1;
 
   // Rows read from the file: complete_ complete ones, then perhaps the one being read.

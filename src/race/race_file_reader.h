@@ -39,8 +39,10 @@ class RaceRow {
     std::size_t length = 0;
   };
   // The values one after another in one string, which costs less than one string each.
+  // The spans live on the heap so that handing a row over (a swap) moves pointers, not
+  // seventeen spans.
   std::string text_;
-  std::array<Span, entry_value_count> spans_{};
+  std::vector<Span> spans_ = std::vector<Span>(entry_value_count);
 };
 
 // The rows of one race, in file order.

@@ -1,7 +1,6 @@
 #include "race/race_list.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace brantwood {
 namespace {
@@ -13,22 +12,31 @@ RankOrder other_order(RankOrder order) {
 // Places in the race list, best first; horses equal in both ratings keep the order they
 // were rated in, their places in the list.
 std::vector<std::size_t> places_best_first(const RaceList& race, RankOrder order) {
-  std::vector<std::size_t> places(race.size());
-  std::iota(places.begin(), places.end(), std::size_t{0});
+  // The sort compares copies of the two ratings side by side, not the horses themselves,
+  // whose entries lie far apart.
+  struct SortKey {
+    float rating;
+    float other;
+    std::size_t place;
+  };
   const RankOrder tie_breaker = other_order(order);
-  std::sort(places.begin(), places.end(), [&](std::size_t left, std::size_t right) {
-    const float left_rating = ranking_rating(race[left], order);
-    const float right_rating = ranking_rating(race[right], order);
-    if (left_rating != right_rating) {
-      return left_rating > right_rating;
+  std::vector<SortKey> keys(race.size());
+  for (std::size_t place = 0; place < race.size(); ++place) {
+    keys[place] = {ranking_rating(race[place], order), ranking_rating(race[place], tie_breaker),
+                   place};
+  }
+  std::sort(keys.begin(), keys.end(), [](const SortKey& left, const SortKey& right) {
+    if (left.rating != right.rating) {
+      return left.rating > right.rating;
     }
-    const float left_other = ranking_rating(race[left], tie_breaker);
-    const float right_other = ranking_rating(race[right], tie_breaker);
-    if (left_other != right_other) {
-      return left_other > right_other;
+    if (left.other != right.other) {
+      return left.other > right.other;
     }
-    return left < right;
+    return left.place < right.place;
   });
+  std::vector<std::size_t> places(keys.size());
+  std::transform(keys.begin(), keys.end(), places.begin(),
+                 [](const SortKey& key) { return key.place; });
   return places;
 }
 

@@ -23,13 +23,14 @@ RatedCount rate_races(RaceFileReader& reader, RaceOutput& output, RankOrder orde
   RaceRows rows;
   RaceList race;
   FieldTexts texts;
+  FieldValueMemory memory;
   while (reader.next_race(rows)) {
     // The race's places are reused from one race to the next, strings and all.
     race.resize(rows.rows.size());
     std::size_t rated = 0;
     for (const RaceRow& row : rows.rows) {
       RatedHorse& horse = race[rated];
-      if (const auto rejection = entry_from_row(row, texts, horse.entry)) {
+      if (const auto rejection = entry_from_row(row, texts, horse.entry, memory)) {
         say(report, refusal_line(reader.file_name(), row.line, *rejection));
         ++count.refused;
         continue;

@@ -134,6 +134,28 @@ TEST(RaceFileReader, QuotedFieldsKeepCommasQuotesAndLineEnds) {
   EXPECT_EQ(rows[3].line, 6U) << "the row after a field of two lines";
 }
 
+// Line ends inside quoted fields that come blocks into the file, some across the end of a
+// block, still count towards the lines of the rows after them.
+TEST(RaceFileReader, LinesCountTheLineEndsOfQuotedFieldsFarIntoTheFile) {
+  std::string text = "horse_name,sex\n";
+  constexpr int horses = 6000;  // several blocks of the file
+  std::vector<std::size_t> lines;
+  std::size_t line = 2;
+  for (int horse = 0; horse < horses; ++horse) {
+    lines.push_back(line);
+    const bool of_three_lines = horse >= horses / 2 && horse % 97 == 0;
+    text += of_three_lines ? "\"NAME\nON THREE\nLINES " : "PLAIN NAME ";
+    text += std::to_string(horse) + (of_three_lines ? "\",M\n" : ",M\n");
+    line += of_three_lines ? 3 : 1;
+  }
+  const std::vector<RaceRows> races = read_races(text);
+  ASSERT_EQ(races.size(), 1U);
+  ASSERT_EQ(races[0].rows.size(), lines.size());
+  for (std::size_t row = 0; row < lines.size(); ++row) {
+    ASSERT_EQ(races[0].rows[row].line, lines[row]) << "row " << row;
+  }
+}
+
 TEST(RaceFileReader, BlanksBelongToTheField) {
   const std::vector<RaceRows> races = read_races("horse_name,sex\n ALPHA ,M \n");
   EXPECT_EQ(races.at(0).rows.at(0).value(0), " ALPHA ");

@@ -1,0 +1,74 @@
+#include "forms/field_value_memory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/field_validation.h"
+#include "forms/field_value_text.h"
+#include "forms/form_session.h"
+#include "text/number_text.h"
+
+namespace brantwood {
+namespace {
+
+using namespace testing;
+
+// What typing the value into the field and leaving it gives without any memory.
+TypedValue typed_afresh(const FieldDefinition& definition, int field, std::string_view value) {
+  TypedValue typed;
+  typed.refusal = type_value_into(definition, field, value, typed.text);
+  if (!typed.refusal) {
+    typed.refusal = check_field_text(definition, field, typed.text);
+  }
+  if (!typed.refusal && definition.is_number()) {
+    typed.number = text_to_number(typed.text);
+  }
+  return typed;
+}
+
+void expect_same_outcome(const TypedValue& remembered, const TypedValue& afresh,
+                         std::string_view value) {
+  EXPECT_EQ(remembered.refusal, afresh.refusal) << '"' << value << '"';
+  if (!afresh.refusal) {
+    EXPECT_EQ(remembered.text, afresh.text) << '"' << value << '"';
+    EXPECT_EQ(remembered.number, afresh.number) << '"' << value << '"';
+  }
+}
+
+// Each value meets a number field and a time field, twice: the second time from memory.
+// The same text in two fields must not share an outcome ("12" is a number in one and an
+// unfinished time in the other).
+TEST(FieldValueMemory, GivesWhatTypingAndLeavingGiveTheFirstTimeAndAfter) {
+  FieldDefinition number = field_of("N", "###");
+  number.minimum = 1;
+  number.maximum = 150;
+  const FieldDefinition time = field_of("C", "8:88:8", 2);
+  const std::vector<std::string> values = {"12", "-5",  "1:12:3", "11234", "1000", "151",    "a",
+                                           "",   " 7 ", "0",      "-0",    "1.5",  "1:1x:3", "\t"};
+  FieldValueMemory memory;
+  for (int round = 1; round <= 2; ++round) {
+    for (const std::string& value : values) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      expect_same_outcome(memory.type_value(number, 1, value), typed_afresh(number, 1, value),
+                          value);
+      expect_same_outcome(memory.type_value(time, 2, value), typed_afresh(time, 2, value), value);
+    }
+  }
+}
+
+// A field whose memory is full still types every value, new or old, as typing does.
+TEST(FieldValueMemory, TypesValuesAfreshOnceAFieldIsFull) {
+  const FieldDefinition name = field_of("C", "UUUUUUUUUU");
+  FieldValueMemory memory;
+  for (std::size_t index = 0; index < FieldValueMemory::remembered_per_field; ++index) {
+    memory.type_value(name, 1, "h" + std::to_string(index));
+  }
+  for (const std::string value : {"new one", "h3", "far too long a name", "h\x01"}) {
+    expect_same_outcome(memory.type_value(name, 1, value), typed_afresh(name, 1, value), value);
+  }
+}
+
+}  // namespace
+}  // namespace brantwood
