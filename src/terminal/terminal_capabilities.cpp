@@ -13,8 +13,7 @@ namespace {
 // terminal lacks it.
 std::string capability(const char* name) {
   const char* value = tigetstr(name);
-  // Curses marks a name that is no string capability with the address -1.
-  if (value == nullptr || reinterpret_cast<std::intptr_t>(value) == -1) {
+  if (!string_capability_present(value)) {
     return {};
   }
   std::string text;
@@ -35,6 +34,10 @@ std::string capability(const char* name) {
 bool flag(const char* name) { return tigetflag(name) > 0; }
 
 }  // namespace
+
+bool string_capability_present(const char* value) {
+  return value != nullptr && reinterpret_cast<std::intptr_t>(value) != -1;
+}
 
 TerminalCapabilities TerminalCapabilities::of_current_terminal() {
   TerminalCapabilities caps;

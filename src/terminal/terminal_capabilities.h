@@ -55,6 +55,10 @@ struct TerminalCapabilities {
   static TerminalCapabilities of_current_terminal();
 };
 
+// Whether tigetstr() found the string capability: curses marks a name that is no string
+// capability with the address -1, and one the terminal lacks with a null pointer.
+bool string_capability_present(const char* value);
+
 // A parameterised capability filled in with its parameters.
 std::string with_parameters(const std::string& capability, int first, int second = 0);
 

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "terminal/terminal_capabilities.h"
 #include "terminal/terminal_console.h"
 #include "terminal/terminfo_include.h"
 
@@ -27,7 +28,7 @@ std::optional<std::string> description_problem(const std::string& type, int outp
                            : "the terminal type \"" + type + "\" is unknown";
   } else {
     const char* cup_sequence = tigetstr("cup");
-    if (cup_sequence == nullptr || cup_sequence == reinterpret_cast<const char*>(-1)) {
+    if (!string_capability_present(cup_sequence)) {
       problem = "the terminal type \"" + type + "\" cannot place the cursor";
     }
   }

@@ -15,6 +15,7 @@
 
 #include "system/descriptor_io.h"
 #include "terminal/curses_include.h"
+#include "terminal/terminal_capabilities.h"
 #include "terminal/terminal_keys.h"
 #include "terminal/terminal_picture.h"
 
@@ -33,16 +34,11 @@ constexpr int milliseconds_per_second = 1000;
 // mode, the normal screen.
 constexpr std::array<const char*, 4> reset_capabilities = {"sgr0", "cnorm", "rmkx", "rmcup"};
 
-// Curses marks a name that is no string capability with the address -1.
-bool capability_present(const char* value) {
-  return value != nullptr && reinterpret_cast<std::intptr_t>(value) != -1;
-}
-
 std::string crash_reset_sequence() {
   std::string sequence;
   for (const char* name : reset_capabilities) {
     const char* value = tigetstr(name);
-    if (capability_present(value)) {
+    if (string_capability_present(value)) {
       sequence += value;
     }
   }
@@ -55,7 +51,7 @@ std::string enter_sequence() {
   std::string sequence;
   for (const char* name : {"smcup", "smkx"}) {
     const char* value = tigetstr(name);
-    if (capability_present(value)) {
+    if (string_capability_present(value)) {
       sequence += value;
     }
   }
@@ -89,7 +85,7 @@ void teach_key_sequences() {
   // codes of its own that mean nothing to the program.
   for (const KeyCapability& capability : modified_key_capabilities()) {
     const char* sequence = tigetstr(capability.name.c_str());
-    if (capability_present(sequence)) {
+    if (string_capability_present(sequence)) {
       define_key(sequence, capability.curses_code);
     }
   }
@@ -147,7 +143,7 @@ TerminalConsole::TerminalConsole(const TerminalConnection& connection)
   set_up_input();
   turn_off_flow_control(connection.input_fd);
   set_up_output();
-  signals_->set_crash_reset_sequence(crash_reset_sequence());
+  SignalGuard::set_crash_reset_sequence(crash_reset_sequence());
 }
 
 TerminalConsole::~TerminalConsole() {

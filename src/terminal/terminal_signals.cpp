@@ -16,7 +16,7 @@ namespace {
 // other than a crash: the user's Ctrl-C and Ctrl-\, the system's SIGTERM and SIGHUP, and
 // the signals a user or script may send (SIGUSR1, SIGUSR2, SIGALRM).
 constexpr std::array stop_signals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM};
-constexpr int crash_signals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+constexpr std::array crash_signals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 constexpr int signal_status_base = 128;
 constexpr std::size_t reset_capacity = 256;
 
@@ -32,7 +32,11 @@ struct CrashRestore {
   std::size_t reset_length = 0;
 };
 CrashRestore crash_restore;
-struct sigaction previous_actions[NSIG];
+std::array<struct sigaction, NSIG> previous_actions{};
+
+struct sigaction& previous_action(int signal_number) {
+  return previous_actions[static_cast<std::size_t>(signal_number)];
+}
 
 extern "C" void record_stop(int signal_number) {
   record_stop_request(signal_number);
@@ -58,7 +62,7 @@ void install(int signal_number, void (*handler)(int), int flags) {
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = flags;
-  sigaction(signal_number, &action, &previous_actions[signal_number]);
+  sigaction(signal_number, &action, &previous_action(signal_number));
 }
 
 }  // namespace
@@ -86,10 +90,10 @@ SignalGuard::SignalGuard(int terminal_fd, int output_fd) {
 
 SignalGuard::~SignalGuard() {
   for (const int signal_number : stop_signals) {
-    sigaction(signal_number, &previous_actions[signal_number], nullptr);
+    sigaction(signal_number, &previous_action(signal_number), nullptr);
   }
   for (const int signal_number : crash_signals) {
-    sigaction(signal_number, &previous_actions[signal_number], nullptr);
+    sigaction(signal_number, &previous_action(signal_number), nullptr);
   }
   crash_restore.have_settings = false;
   crash_restore.reset_length = 0;

@@ -35,10 +35,12 @@ class SignalGuard {
   ~SignalGuard();
   SignalGuard(const SignalGuard&) = delete;
   SignalGuard& operator=(const SignalGuard&) = delete;
+  SignalGuard(SignalGuard&&) = delete;
+  SignalGuard& operator=(SignalGuard&&) = delete;
 
   // Sets what a crash writes to the terminal (leave the alternate screen, show the
   // cursor, normal attributes); longer texts are cut.
-  void set_crash_reset_sequence(std::string_view sequence);
+  static void set_crash_reset_sequence(std::string_view sequence);
 
   // The signal of a pending stop request, if any.
   static std::optional<int> pending_stop();
