@@ -19,7 +19,7 @@ constexpr const char* description =
 
 constexpr const char* help_footer =
     R"(With no arguments it starts the full-screen program in the terminal, which
-must have at least 80 columns and 25 lines. "brantwood rate FILE..." rates the
+must have at least 80 columns and 24 lines. "brantwood rate FILE..." rates the
 horses of race files (CSV) with no terminal; "brantwood rate --help" tells how.
 
 Keys:
