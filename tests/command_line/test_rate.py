@@ -11,7 +11,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import traceback
+
+from script_tests import expect_equal, run_tests
 
 COLUMNS = ("horse_name,last_distance_code,distance_code,speed_rating,track_variant,"
            "half_mile_time,final_time,sex,won_last_race,lengths_behind,weight_last_race,"
@@ -50,11 +51,6 @@ class Run:
 
 def race_file(*rows, columns=COLUMNS):
     return "\r\n".join((columns, *rows)) + "\r\n"
-
-
-def expect_equal(actual, expected, what):
-    if actual != expected:
-        raise AssertionError(f"{what}: expected {expected!r}, got {actual!r}")
 
 
 def expect_rated_cleanly(run, what):
@@ -205,19 +201,7 @@ def main(argv):
     if len(argv) != 2:
         print(f"usage: {argv[0]} path/to/brantwood", file=sys.stderr)
         return 2
-    failed = 0
-    tests = [(name, test) for name, test in globals().items() if name.startswith("test_")]
-    for name, test in tests:
-        try:
-            test(argv[1])
-        except Exception:  # a failing test must not stop the others
-            failed += 1
-            print(f"FAIL {name}", flush=True)
-            traceback.print_exc()
-        else:
-            print(f"ok   {name}", flush=True)
-    print(f"{len(tests) - failed} passed, {failed} failed")
-    return 1 if failed else 0
+    return run_tests(globals(), argv[1])
 
 
 if __name__ == "__main__":

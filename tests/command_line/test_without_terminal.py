@@ -10,7 +10,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import traceback
+
+from script_tests import expect_equal, run_tests
 
 USAGE_STATUS = 2
 TRY_HELP = "Try 'brantwood --help'.\n"
@@ -34,11 +35,6 @@ class Run:
             self.files = sorted(os.listdir(directory))
         finally:
             shutil.rmtree(directory, ignore_errors=True)
-
-
-def expect_equal(actual, expected, what):
-    if actual != expected:
-        raise AssertionError(f"{what}: expected {expected!r}, got {actual!r}")
 
 
 def expect_no_file(run, what):
@@ -94,19 +90,7 @@ def main(argv):
     if len(argv) != 2 or "BRANTWOOD_VERSION" not in os.environ:
         print(f"usage: BRANTWOOD_VERSION=x.y.z {argv[0]} path/to/brantwood", file=sys.stderr)
         return 2
-    failed = 0
-    tests = [(name, test) for name, test in globals().items() if name.startswith("test_")]
-    for name, test in tests:
-        try:
-            test(argv[1])
-        except Exception:  # a failing test must not stop the others
-            failed += 1
-            print(f"FAIL {name}", flush=True)
-            traceback.print_exc()
-        else:
-            print(f"ok   {name}", flush=True)
-    print(f"{len(tests) - failed} passed, {failed} failed")
-    return 1 if failed else 0
+    return run_tests(globals(), argv[1])
 
 
 if __name__ == "__main__":
