@@ -12,7 +12,8 @@ import subprocess
 import sys
 import tempfile
 
-from script_tests import expect_equal, run_tests
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from script_tests import expect_equal, run_test_functions  # noqa: E402
 
 COLUMNS = ("horse_name,last_distance_code,distance_code,speed_rating,track_variant,"
            "half_mile_time,final_time,sex,won_last_race,lengths_behind,weight_last_race,"
@@ -201,7 +202,7 @@ def main(argv):
     if len(argv) != 2:
         print(f"usage: {argv[0]} path/to/brantwood", file=sys.stderr)
         return 2
-    return run_tests(globals(), argv[1])
+    return run_test_functions(globals(), argv[1])
 
 
 if __name__ == "__main__":

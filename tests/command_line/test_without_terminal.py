@@ -11,7 +11,8 @@ import subprocess
 import sys
 import tempfile
 
-from script_tests import expect_equal, run_tests
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from script_tests import expect_equal, run_test_functions  # noqa: E402
 
 USAGE_STATUS = 2
 TRY_HELP = "Try 'brantwood --help'.\n"
@@ -90,7 +91,7 @@ def main(argv):
     if len(argv) != 2 or "BRANTWOOD_VERSION" not in os.environ:
         print(f"usage: BRANTWOOD_VERSION=x.y.z {argv[0]} path/to/brantwood", file=sys.stderr)
         return 2
-    return run_tests(globals(), argv[1])
+    return run_test_functions(globals(), argv[1])
 
 
 if __name__ == "__main__":

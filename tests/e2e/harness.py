@@ -16,10 +16,12 @@ import subprocess
 import sys
 import tempfile
 import time
-import traceback
 
 import pexpect
 import pyte
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from script_tests import expect_equal, run_test_functions  # noqa: E402,F401
 
 SCREEN_ROWS = 25
 SCREEN_COLUMNS = 80
@@ -278,11 +280,6 @@ class Session:
         return "\n".join(f"{n + 1:2}|{line}|" for n, line in enumerate(self.screen.display))
 
 
-def expect_equal(actual, expected, what=""):
-    if actual != expected:
-        raise AssertionError(f"{what}: expected {expected!r}, got {actual!r}")
-
-
 def run_tests(namespace, argv=None):
     """Runs every test_* function of the script with the binary named on the command line;
     prints each failure and a final "N passed, M failed" line; exits 1 on any failure."""
@@ -290,19 +287,4 @@ def run_tests(namespace, argv=None):
     if len(argv) != 2:
         print(f"usage: {argv[0]} path/to/brantwood", file=sys.stderr)
         sys.exit(2)
-    binary = argv[1]
-    tests = [(name, function) for name, function in namespace.items()
-             if name.startswith("test_") and callable(function)]
-    passed = failed = 0
-    for name, function in tests:
-        try:
-            function(binary)
-        except Exception:  # a failing test must not stop the others
-            failed += 1
-            print(f"FAIL {name}", flush=True)
-            traceback.print_exc()
-        else:
-            passed += 1
-            print(f"ok   {name}", flush=True)
-    print(f"{passed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
+    sys.exit(run_test_functions(namespace, argv[1]))
