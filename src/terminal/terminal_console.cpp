@@ -34,22 +34,15 @@ constexpr int milliseconds_per_second = 1000;
 // mode, the normal screen.
 constexpr std::array<const char*, 4> reset_capabilities = {"sgr0", "cnorm", "rmkx", "rmcup"};
 
-std::string crash_reset_sequence() {
-  std::string sequence;
-  for (const char* name : reset_capabilities) {
-    const char* value = tigetstr(name);
-    if (string_capability_present(value)) {
-      sequence += value;
-    }
-  }
-  return sequence + "\r\n";
-}
-
 // What the terminal needs again when the program continues after Ctrl-Z: the full-screen
 // mode and the cursor keys' application mode.
-std::string enter_sequence() {
+constexpr std::array<const char*, 2> enter_capabilities = {"smcup", "smkx"};
+
+// The named string capabilities the terminal has, one after another.
+template <std::size_t count>
+std::string joined_capabilities(const std::array<const char*, count>& names) {
   std::string sequence;
-  for (const char* name : {"smcup", "smkx"}) {
+  for (const char* name : names) {
     const char* value = tigetstr(name);
     if (string_capability_present(value)) {
       sequence += value;
@@ -57,6 +50,8 @@ std::string enter_sequence() {
   }
   return sequence;
 }
+
+std::string crash_reset_sequence() { return joined_capabilities(reset_capabilities) + "\r\n"; }
 
 bool no_color_requested() {
   const char* value = std::getenv("NO_COLOR");
@@ -181,7 +176,8 @@ void TerminalConsole::set_up_output() {
   // that is the painter's.
   wrefresh(stdscr);
   measure_terminal();
-  events_->set_program_mode(output_fd_, crash_reset_sequence(), enter_sequence());
+  events_->set_program_mode(output_fd_, crash_reset_sequence(),
+                            joined_capabilities(enter_capabilities));
 }
 
 void TerminalConsole::release_terminal() {

@@ -109,6 +109,7 @@ class TerminalConsole : public GridConsole {
   // Rendering (terminal_render.cpp).
   void take_terminal_events();
   void measure_terminal();
+  void redraw_everything();
   void render_if_changed();
   void write_to_terminal(const std::string& bytes) const;
   void dump_screen() const;

@@ -7,18 +7,13 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
+
+#include "terminal/signal_safe_text.h"
 
 namespace brantwood {
 namespace {
 
-constexpr std::size_t sequence_capacity = 256;
 static_assert(std::atomic<bool>::is_always_lock_free, "signal handlers set these flags");
-
-struct Sequence {
-  std::array<char, sequence_capacity> bytes{};
-  std::size_t length = 0;
-};
 
 // A signal handler can reach nothing but static storage: what the handlers need lives
 // here, written while their signals are blocked or before the handlers are installed.
@@ -31,8 +26,8 @@ struct EventState {
   termios shell_mode{};
   bool have_program_mode = false;
   termios program_mode{};
-  Sequence leave;
-  Sequence enter;
+  SignalSafeText leave;
+  SignalSafeText enter;
   // Lock-free, so a handler may set them and a wait take them in one step.
   std::atomic<bool> resized = false;
   std::atomic<bool> resumed = false;
@@ -42,21 +37,9 @@ EventState state;
 constexpr std::array<int, 3> handled_signals = {SIGWINCH, SIGCONT, SIGTSTP};
 std::array<struct sigaction, handled_signals.size()> previous_actions{};
 
-void write_sequence(const Sequence& sequence) {
-  if (sequence.length > 0 && state.output_fd >= 0) {
-    [[maybe_unused]] const auto written =
-        write(state.output_fd, sequence.bytes.data(), sequence.length);
-  }
-}
-
-void copy_sequence(Sequence& target, std::string_view text) {
-  target.length = std::min(text.size(), sequence_capacity);
-  std::memcpy(target.bytes.data(), text.data(), target.length);
-}
-
 // Only async-signal-safe calls: write, tcsetattr, sigaction, sigprocmask, raise.
 void stop_and_resume() {
-  write_sequence(state.leave);
+  state.leave.write_to(state.output_fd);
   if (state.have_shell_mode) {
     tcsetattr(state.terminal_fd, TCSADRAIN, &state.shell_mode);
   }
@@ -75,7 +58,7 @@ void stop_and_resume() {
   if (state.have_program_mode) {
     tcsetattr(state.terminal_fd, TCSADRAIN, &state.program_mode);
   }
-  write_sequence(state.enter);
+  state.enter.write_to(state.output_fd);
   state.resumed = true;
 }
 
@@ -138,8 +121,8 @@ TerminalEvents::~TerminalEvents() {
     }
   }
   state.have_program_mode = false;
-  state.leave.length = 0;
-  state.enter.length = 0;
+  state.leave.clear();
+  state.enter.clear();
   state.output_fd = -1;
 }
 
@@ -154,8 +137,8 @@ void TerminalEvents::set_program_mode(int output_fd, std::string_view leave,
   sigprocmask(SIG_BLOCK, &ours, &previous);
   state.output_fd = output_fd;
   state.have_program_mode = tcgetattr(terminal_fd_, &state.program_mode) == 0;
-  copy_sequence(state.leave, leave);
-  copy_sequence(state.enter, enter);
+  state.leave.assign(leave);
+  state.enter.assign(enter);
   sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 

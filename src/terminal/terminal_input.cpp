@@ -119,8 +119,7 @@ std::optional<Key> TerminalConsole::translate_input(int status, unsigned int inp
   if (status == KEY_CODE_YES) {
     if (input == KEY_RESIZE) {
       measure_terminal();
-      painter_->forget();
-      shown_.valid = false;
+      redraw_everything();
       return std::nullopt;
     }
     return classic_key_for_function_key(static_cast<int>(input));

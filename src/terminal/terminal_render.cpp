@@ -28,10 +28,15 @@ void TerminalConsole::take_terminal_events() {
   }
   if (seen.resized || seen.resumed) {
     // The margin and the screen's place may change, and a terminal we were away from
-    // may show anything: everything is drawn afresh.
-    painter_->forget();
-    shown_.valid = false;
+    // may show anything.
+    redraw_everything();
   }
+}
+
+// The next update draws every cell afresh, whatever the terminal was thought to show.
+void TerminalConsole::redraw_everything() {
+  painter_->forget();
+  shown_.valid = false;
 }
 
 void TerminalConsole::render_if_changed() {

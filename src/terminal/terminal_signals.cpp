@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "system/stop_request.h"
+#include "terminal/signal_safe_text.h"
 #include "terminal/terminal_events.h"
 
 namespace brantwood {
@@ -18,7 +19,6 @@ namespace {
 constexpr std::array stop_signals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM};
 constexpr std::array crash_signals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 constexpr int signal_status_base = 128;
-constexpr std::size_t reset_capacity = 256;
 
 // A signal handler can reach nothing but static storage, so what the handlers need lives
 // here (the stop request in the system layer, where every wait can see it), written only
@@ -28,8 +28,7 @@ struct CrashRestore {
   int output_fd = -1;
   bool have_settings = false;
   termios settings{};
-  std::array<char, reset_capacity> reset{};
-  std::size_t reset_length = 0;
+  SignalSafeText reset;
 };
 CrashRestore crash_restore;
 std::array<struct sigaction, NSIG> previous_actions{};
@@ -48,10 +47,7 @@ extern "C" void restore_terminal_and_crash(int signal_number) {
   if (crash_restore.have_settings) {
     tcsetattr(crash_restore.terminal_fd, TCSANOW, &crash_restore.settings);
   }
-  if (crash_restore.reset_length > 0) {
-    [[maybe_unused]] const auto written =
-        write(crash_restore.output_fd, crash_restore.reset.data(), crash_restore.reset_length);
-  }
+  crash_restore.reset.write_to(crash_restore.output_fd);
   // The handler was installed to reset itself, so this raise takes the usual course
   // (a core dump for a crash, the end of the program for an abort).
   raise(signal_number);
@@ -96,14 +92,11 @@ SignalGuard::~SignalGuard() {
     sigaction(signal_number, &previous_action(signal_number), nullptr);
   }
   crash_restore.have_settings = false;
-  crash_restore.reset_length = 0;
+  crash_restore.reset.clear();
 }
 
 void SignalGuard::set_crash_reset_sequence(std::string_view sequence) {
-  const std::size_t length = std::min(sequence.size(), reset_capacity);
-  crash_restore.reset_length = 0;  // a crash meanwhile writes nothing rather than half
-  std::memcpy(crash_restore.reset.data(), sequence.data(), length);
-  crash_restore.reset_length = length;
+  crash_restore.reset.assign(sequence);
 }
 
 std::optional<int> SignalGuard::pending_stop() { return pending_stop_request(); }
