@@ -1,14 +1,11 @@
 // The Brantwood Handicapper: reads the command line and, without arguments, starts the
 // program on the terminal in the current directory.
 
-#include <langinfo.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
 #include <exception>
 #include <iostream>
-#include <string_view>
 #include <vector>
 
 #include "driver/screen_driver.h"
@@ -20,6 +17,7 @@
 #include "system/system_printer.h"
 #include "terminal/terminal_console.h"
 #include "terminal/terminal_signals.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -69,10 +67,8 @@ brantwood::BarStyle bars_for_standard_output() {
   if (::isatty(STDOUT_FILENO) == 0) {
     return brantwood::BarStyle::none;
   }
-  // Only the character type follows the user's locale: numbers keep their decimal point.
-  std::setlocale(LC_CTYPE, "");
-  return std::string_view(nl_langinfo(CODESET)) == "UTF-8" ? brantwood::BarStyle::utf8
-                                                           : brantwood::BarStyle::ascii;
+  return brantwood::take_character_type_from_locale() ? brantwood::BarStyle::utf8
+                                                      : brantwood::BarStyle::ascii;
 }
 
 int rate_race_files(const brantwood::RateRequest& request) {

@@ -1,23 +1,21 @@
 #include "terminal/terminal_console.h"
 
-#include <langinfo.h>
 #include <poll.h>
 #include <termios.h>
 
 #include <array>
 #include <cerrno>
-#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
-#include <string_view>
 
 #include "system/descriptor_io.h"
 #include "terminal/curses_include.h"
 #include "terminal/terminal_capabilities.h"
 #include "terminal/terminal_keys.h"
 #include "terminal/terminal_picture.h"
+#include "text/utf8.h"
 
 namespace brantwood {
 namespace {
@@ -123,10 +121,7 @@ void set_up_input() {
 
 TerminalConsole::TerminalConsole(const TerminalConnection& connection)
     : input_fd_(connection.input_fd), output_fd_(connection.output_fd) {
-  // Only the character type follows the user's locale: numbers keep the decimal point
-  // the printouts rely on.
-  std::setlocale(LC_CTYPE, "");
-  unicode_ = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+  unicode_ = take_character_type_from_locale();
   if (const char* dump = std::getenv("BRANTWOOD_SCREEN_DUMP")) {
     screen_dump_path_ = dump;
   }

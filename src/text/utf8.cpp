@@ -1,6 +1,9 @@
 #include "text/utf8.h"
 
+#include <langinfo.h>
+
 #include <array>
+#include <clocale>
 
 namespace brantwood {
 namespace {
@@ -93,6 +96,11 @@ std::string encode_utf8(char32_t code_point) {
   }
   bytes[0] = static_cast<char>(form.marker | code_point);
   return bytes;
+}
+
+bool take_character_type_from_locale() {
+  std::setlocale(LC_CTYPE, "");
+  return std::string_view(nl_langinfo(CODESET)) == "UTF-8";
 }
 
 }  // namespace brantwood
