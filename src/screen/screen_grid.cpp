@@ -85,6 +85,10 @@ const Cell& ScreenGrid::cell(int row, int column) const {
   return const_cast<ScreenGrid*>(this)->at(row, column);
 }
 
+std::span<const Cell, screen_columns> ScreenGrid::row_cells(int row) const {
+  return std::span<const Cell, screen_columns>(&cell(row, 1), screen_columns);
+}
+
 Cell& ScreenGrid::at(int row, int column) {
   if (!on_screen(row, column)) {
     throw ProgramError(error_code::illegal_function_call, "cell outside the screen at row " +

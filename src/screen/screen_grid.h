@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,8 @@ class ScreenGrid {
   // Replaces one cell; rows and columns must be on the screen.
   void set_cell(int row, int column, Cell cell);
   const Cell& cell(int row, int column) const;
+  // The 80 cells of one row, for a renderer that reads them all.
+  std::span<const Cell, screen_columns> row_cells(int row) const;
 
   // The characters of one row (80 bytes).
   std::string row_text(int row) const;

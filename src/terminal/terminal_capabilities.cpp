@@ -51,6 +51,7 @@ TerminalCapabilities TerminalCapabilities::of_current_terminal() {
   caps.cursor_right_one = capability("cuf1");
   caps.cursor_left_one = capability("cub1");
   caps.cursor_up_one = capability("cuu1");
+  caps.cursor_down_one = capability("cud1");
   caps.carriage_return = capability("cr");
   caps.scroll_region = capability("csr");
   caps.clear_screen = capability("clear");

@@ -20,6 +20,7 @@ struct TerminalCapabilities {
   std::string cursor_right_one;
   std::string cursor_left_one;
   std::string cursor_up_one;
+  std::string cursor_down_one;
   std::string carriage_return;
   std::string scroll_region;  // first row, last row
 

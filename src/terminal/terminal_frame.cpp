@@ -33,6 +33,50 @@ void compose_notice(int columns, ColorDepth depth, TerminalFrame& frame) {
   frame.cursor = CursorLook::hidden;
 }
 
+constexpr std::size_t pc_characters = 256;
+constexpr std::size_t color_pairs =
+    static_cast<std::size_t>(pc_color::palette_size) * pc_color::palette_size;
+
+// Every byte of the PC character set as the terminal shows it: worked out once, as the
+// screen is composed again at every key.
+const std::array<char32_t, pc_characters>& shown_characters(bool unicode) {
+  const auto table_for = [](bool with_unicode) {
+    std::array<char32_t, pc_characters> table{};
+    for (std::size_t character = 0; character < pc_characters; ++character) {
+      table[character] = shown_character(static_cast<unsigned char>(character), with_unicode);
+    }
+    return table;
+  };
+  static const std::array<char32_t, pc_characters> with_unicode = table_for(true);
+  static const std::array<char32_t, pc_characters> without_unicode = table_for(false);
+  return unicode ? with_unicode : without_unicode;
+}
+
+// Every colour pair's look in each colour depth, indexed by foreground * 16 + background.
+const std::array<CellLook, color_pairs>& pair_looks(ColorDepth depth) {
+  const auto table_for = [](ColorDepth table_depth) {
+    std::array<CellLook, color_pairs> table{};
+    for (std::size_t pair = 0; pair < color_pairs; ++pair) {
+      table[pair] =
+          CellLook::of(terminal_look(static_cast<int>(pair / pc_color::palette_size),
+                                     static_cast<int>(pair % pc_color::palette_size), table_depth));
+    }
+    return table;
+  };
+  static const std::array<CellLook, color_pairs> sixteen = table_for(ColorDepth::sixteen);
+  static const std::array<CellLook, color_pairs> eight = table_for(ColorDepth::eight);
+  static const std::array<CellLook, color_pairs> none = table_for(ColorDepth::none);
+  switch (depth) {
+    case ColorDepth::sixteen:
+      return sixteen;
+    case ColorDepth::eight:
+      return eight;
+    case ColorDepth::none:
+      break;
+  }
+  return none;
+}
+
 void compose_screen(const ScreenGrid& grid, int first_row, ColorDepth depth, bool unicode,
                     TerminalFrame& frame) {
   const int shown_rows = screen_rows - first_row + 1;
@@ -41,21 +85,14 @@ void compose_screen(const ScreenGrid& grid, int first_row, ColorDepth depth, boo
   const FrameCell margin{U' ',
                          CellLook::of(terminal_look(pc_color::light_grey, grid.border(), depth))};
   std::fill(frame.cells.begin(), frame.cells.end(), margin);
-  // Each colour pair's look once, rather than once a cell.
-  std::array<CellLook, static_cast<std::size_t>(pc_color::palette_size) * pc_color::palette_size>
-      looks{};
-  for (std::size_t pair = 0; pair < looks.size(); ++pair) {
-    looks[pair] =
-        CellLook::of(terminal_look(static_cast<int>(pair / pc_color::palette_size),
-                                   static_cast<int>(pair % pc_color::palette_size), depth));
-  }
+  const std::array<char32_t, pc_characters>& characters = shown_characters(unicode);
+  const std::array<CellLook, color_pairs>& looks = pair_looks(depth);
   for (int row = first_row; row <= screen_rows; ++row) {
     FrameCell* shown = &frame.at(top + row - first_row, left);
-    for (int column = 1; column <= screen_columns; ++column, ++shown) {
-      const Cell& cell = grid.cell(row, column);
+    for (const Cell& cell : grid.row_cells(row)) {
       const auto pair =
           (static_cast<std::size_t>(cell.foreground) * pc_color::palette_size) + cell.background;
-      *shown = FrameCell{shown_character(cell.character, unicode), looks[pair]};
+      *shown++ = FrameCell{characters[cell.character], looks[pair % color_pairs]};
     }
   }
   frame.cursor = cursor_look_for(grid);

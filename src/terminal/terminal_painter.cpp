@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "terminal/terminal_picture.h"
@@ -17,6 +18,36 @@ constexpr FrameCell unknown_cell{static_cast<char32_t>(-1), CellLook{-1, -1, fal
 bool resets_with_parameter_zero(const std::string& normal_attributes) {
   return normal_attributes.find("\x1b[m") != std::string::npos ||
          normal_attributes.find("\x1b[0m") != std::string::npos;
+}
+
+// Whether the sequence sets the numbered DEC private mode (ESC [ ? ... h): mode 25 is the
+// visible cursor.
+bool sets_private_mode(std::string_view sequence, std::string_view mode) {
+  constexpr std::string_view introducer = "\x1b[?";
+  for (auto start = sequence.find(introducer); start != std::string_view::npos;
+       start = sequence.find(introducer, start + 1)) {
+    std::string_view parameters = sequence.substr(start + introducer.size());
+    const auto end = parameters.find_first_not_of("0123456789;");
+    if (end == std::string_view::npos || parameters[end] != 'h') {
+      continue;
+    }
+    parameters = parameters.substr(0, end);
+    while (!parameters.empty()) {
+      const auto separator = parameters.find(';');
+      if (parameters.substr(0, separator) == mode) {
+        return true;
+      }
+      parameters = separator == std::string_view::npos ? std::string_view{}
+                                                       : parameters.substr(separator + 1);
+    }
+  }
+  return false;
+}
+
+// Longer than any move: stands for a move the terminal cannot make.
+const std::string& no_move() {
+  static const std::string none(64, ' ');
+  return none;
 }
 
 void keep_shortest(std::string& best, std::string candidate) {
@@ -47,11 +78,22 @@ void add_attribute(const std::string& sequence, const std::optional<std::string>
 }  // namespace
 
 TerminalPainter::TerminalPainter(TerminalCapabilities capabilities, ColorDepth depth)
-    : caps_(std::move(capabilities)), depth_(depth) {
+    : caps_(std::move(capabilities)),
+      depth_(depth),
+      cursor_address_(caps_.cursor_address),
+      row_address_(caps_.row_address),
+      column_address_(caps_.column_address),
+      cursor_up_(caps_.cursor_up),
+      cursor_down_(caps_.cursor_down),
+      cursor_left_(caps_.cursor_left),
+      cursor_right_(caps_.cursor_right),
+      repeat_character_(caps_.repeat_character) {
   // A repeat whose filled-in form starts with the character itself can follow any
   // character written before it, multi-byte ones included.
   can_repeat_ = with_parameters(caps_.repeat_character, 'x', 2).starts_with('x');
   can_combine_reset_ = resets_with_parameter_zero(caps_.normal_attributes);
+  newline_moves_down_ = caps_.cursor_down_one == "\n" && !caps_.carriage_return.empty();
+  very_visible_shows_cursor_ = sets_private_mode(caps_.cursor_very_visible, "25");
   bold_parameters_ = select_graphic_parameters(caps_.bold);
   reverse_parameters_ = select_graphic_parameters(caps_.reverse);
   for (std::size_t color = 0; color < color_count; ++color) {
@@ -64,12 +106,12 @@ TerminalPainter::TerminalPainter(TerminalCapabilities capabilities, ColorDepth d
 }
 
 void TerminalPainter::forget() {
-  std::fill(shown_.begin(), shown_.end(), unknown_cell);
+  std::fill(shown_.cells.begin(), shown_.cells.end(), unknown_cell);
   region_unknown_ = true;
-  cursor_known_ = false;
-  wrap_pending_ = false;
-  look_known_ = false;
-  cursor_look_.reset();
+  shown_.cursor_known = false;
+  shown_.wrap_pending = false;
+  shown_.look_known = false;
+  shown_.cursor_look.reset();
 }
 
 std::string TerminalPainter::update(const TerminalFrame& wanted) {
@@ -78,25 +120,40 @@ std::string TerminalPainter::update(const TerminalFrame& wanted) {
   if (region_unknown_ && !caps_.scroll_region.empty()) {
     // A scroll region left from another size would make relative moves stop short.
     out_ += with_parameters(caps_.scroll_region, 0, rows_ - 1);
-    cursor_known_ = false;
-    wrap_pending_ = false;
+    shown_.cursor_known = false;
+    shown_.wrap_pending = false;
   }
   region_unknown_ = false;
-  if (wanted.cursor == CursorLook::hidden && cursor_look_ != CursorLook::hidden) {
+  if (wanted.cursor == CursorLook::hidden && shown_.cursor_look != CursorLook::hidden) {
     out_ += caps_.cursor_invisible;
-    cursor_look_ = CursorLook::hidden;
+    shown_.cursor_look = CursorLook::hidden;
   }
-  clear_if_most_cells_change(wanted);
-  for (int row = 0; row < rows_; ++row) {
-    paint_row(wanted, row);
+  const std::optional<CellLook> clearing =
+      changed_cells(wanted) * 4 >= wanted.cells.size() ? clearing_look(wanted) : std::nullopt;
+  if (!clearing) {
+    paint_changes(wanted);
+    return std::move(out_);
   }
-  show_cursor(wanted);
+  // A new picture: drawn over the old one and drawn on a cleared terminal, the shorter
+  // of the two is sent (a picture in the same frame as the one before changes little).
+  const std::string before = out_;
+  const Shown shown_before = shown_;
+  paint_changes(wanted);
+  std::string over_old = std::move(out_);
+  Shown shown_over_old = std::move(shown_);
+  out_ = before;
+  shown_ = shown_before;
+  clear_and_paint(wanted, *clearing);
+  if (over_old.size() < out_.size()) {
+    out_ = std::move(over_old);
+    shown_ = std::move(shown_over_old);
+  }
   return std::move(out_);
 }
 
 std::string TerminalPainter::leave() {
   std::string bytes = caps_.normal_attributes;
-  if (cursor_look_ != CursorLook::normal) {
+  if (shown_.cursor_look != CursorLook::normal) {
     bytes += caps_.cursor_normal;
   }
   bytes += with_parameters(caps_.cursor_address, std::max(rows_ - 1, 0), 0);
@@ -111,17 +168,30 @@ void TerminalPainter::resize_to(const TerminalFrame& wanted) {
   }
   rows_ = wanted.rows;
   columns_ = wanted.columns;
-  shown_.assign(wanted.cells.size(), unknown_cell);
-  cursor_known_ = false;
+  shown_.cells.assign(wanted.cells.size(), unknown_cell);
+  shown_.cursor_known = false;
   region_unknown_ = true;
 }
 
-// When most of the terminal changes (a new picture), blanking it in the commonest blank's
-// colours first leaves only the rest to draw.
-void TerminalPainter::clear_if_most_cells_change(const TerminalFrame& wanted) {
-  if (caps_.clear_screen.empty()) {
-    return;
+void TerminalPainter::paint_changes(const TerminalFrame& wanted) {
+  for (int row = 0; row < rows_; ++row) {
+    paint_row(wanted, row);
   }
+  show_cursor(wanted);
+}
+
+void TerminalPainter::clear_and_paint(const TerminalFrame& wanted, const CellLook& look) {
+  set_look(look);
+  out_ += caps_.clear_screen;
+  std::fill(shown_.cells.begin(), shown_.cells.end(), FrameCell{U' ', look});
+  shown_.wrap_pending = false;
+  shown_.cursor_known = true;
+  shown_.cursor_row = 0;
+  shown_.cursor_column = 0;
+  paint_changes(wanted);
+}
+
+std::size_t TerminalPainter::changed_cells(const TerminalFrame& wanted) const {
   std::size_t changed = 0;
   for (int row = 0; row < rows_; ++row) {
     if (row_unchanged(wanted, row)) {
@@ -133,8 +203,14 @@ void TerminalPainter::clear_if_most_cells_change(const TerminalFrame& wanted) {
       }
     }
   }
-  if (changed * 2 < wanted.cells.size()) {
-    return;
+  return changed;
+}
+
+// The look of the commonest blank of the picture: a clear in that look leaves only the
+// rest to draw. None where the terminal cannot clear in it.
+std::optional<CellLook> TerminalPainter::clearing_look(const TerminalFrame& wanted) const {
+  if (caps_.clear_screen.empty()) {
+    return std::nullopt;
   }
   std::vector<std::pair<CellLook, std::size_t>> blanks;
   for (const FrameCell& cell : wanted.cells) {
@@ -150,7 +226,7 @@ void TerminalPainter::clear_if_most_cells_change(const TerminalFrame& wanted) {
     }
   }
   if (blanks.empty()) {
-    return;
+    return std::nullopt;
   }
   const CellLook look =
       std::max_element(blanks.begin(), blanks.end(), [](const auto& a, const auto& b) {
@@ -160,15 +236,9 @@ void TerminalPainter::clear_if_most_cells_change(const TerminalFrame& wanted) {
   // this program's where it shows no colours at all.
   const bool erases_in_look = caps_.background_erase || (depth_ == ColorDepth::none && !look.bold);
   if (!erases_in_look || look.reverse) {
-    return;
+    return std::nullopt;
   }
-  set_look(look);
-  out_ += caps_.clear_screen;
-  std::fill(shown_.begin(), shown_.end(), FrameCell{U' ', look});
-  wrap_pending_ = false;
-  cursor_known_ = true;
-  cursor_row_ = 0;
-  cursor_column_ = 0;
+  return look;
 }
 
 bool TerminalPainter::row_unchanged(const TerminalFrame& wanted, int row) const {
@@ -211,9 +281,9 @@ void TerminalPainter::paint_run(const FrameCell& cell, Run run) {
   const bool erases = erasable_to_row_end(cell, run);
   if (!erases && wraps_into(run)) {
     // The cursor waits past the end of the row above: the next character lands here.
-    cursor_known_ = true;
-    cursor_row_ = run.row;
-    cursor_column_ = 0;
+    shown_.cursor_known = true;
+    shown_.cursor_row = run.row;
+    shown_.cursor_column = 0;
   } else {
     move_to(run.row, run.column);
   }
@@ -244,16 +314,16 @@ void TerminalPainter::paint_run(const FrameCell& cell, Run run) {
   for (int column = run.column; column < run.column + marked; ++column) {
     shown(run.row, column) = cell;
   }
-  cursor_column_ = run.column + run.count;
+  shown_.cursor_column = run.column + run.count;
   // Past the last column the cursor waits to wrap, at a place terminals disagree on: only
   // a character written next has a known place, the start of the next row.
-  wrap_pending_ = cursor_column_ >= columns_;
-  cursor_known_ = !wrap_pending_;
+  shown_.wrap_pending = shown_.cursor_column >= columns_;
+  shown_.cursor_known = !shown_.wrap_pending;
 }
 
 bool TerminalPainter::wraps_into(const Run& run) const {
-  return wrap_pending_ && caps_.auto_margins && caps_.late_wrap && run.column == 0 &&
-         run.row == cursor_row_ + 1 && run.count > 0;
+  return shown_.wrap_pending && caps_.auto_margins && caps_.late_wrap && run.column == 0 &&
+         run.row == shown_.cursor_row + 1 && run.count > 0;
 }
 
 // Blanks to the end of the row in the background in force, where that is shorter than
@@ -267,7 +337,7 @@ bool TerminalPainter::erasable_to_row_end(const FrameCell& cell, const Run& run)
     return false;
   }
   const std::size_t written = can_repeat_ && run.count > 1
-                                  ? with_parameters(caps_.repeat_character, ' ', run.count).size()
+                                  ? repeat_character_.with(' ', run.count).size()
                                   : static_cast<std::size_t>(run.count);
   return caps_.clear_to_line_end.size() < written;
 }
@@ -278,7 +348,7 @@ void TerminalPainter::write_characters(char32_t character, int count) {
   }
   const std::string bytes = utf8_bytes(character);
   if (can_repeat_ && count > 1) {
-    std::string repeat = with_parameters(caps_.repeat_character, 'x', count).substr(1);
+    std::string repeat = repeat_character_.with('x', count).substr(1);
     if (bytes.size() + repeat.size() < bytes.size() * static_cast<std::size_t>(count)) {
       out_ += bytes;
       out_ += repeat;
@@ -293,10 +363,12 @@ void TerminalPainter::show_cursor(const TerminalFrame& wanted) {
     return;
   }
   move_to(wanted.cursor_row, wanted.cursor_column);
-  if (cursor_look_ == wanted.cursor) {
+  if (shown_.cursor_look == wanted.cursor) {
     return;
   }
-  if (wanted.cursor == CursorLook::normal || cursor_look_ != CursorLook::normal) {
+  const bool shown_by_very_visible = wanted.cursor == CursorLook::big && very_visible_shows_cursor_;
+  if (!shown_by_very_visible &&
+      (wanted.cursor == CursorLook::normal || shown_.cursor_look != CursorLook::normal)) {
     // Some terminals' "very visible" sequence only changes the cursor's look and does not
     // show a hidden cursor: it is shown first.
     out_ += caps_.cursor_normal;
@@ -304,42 +376,62 @@ void TerminalPainter::show_cursor(const TerminalFrame& wanted) {
   if (wanted.cursor == CursorLook::big) {
     out_ += caps_.cursor_very_visible;
   }
-  cursor_look_ = wanted.cursor;
+  shown_.cursor_look = wanted.cursor;
 }
 
 void TerminalPainter::move_to(int row, int column) {
-  if (cursor_known_ && cursor_row_ == row && cursor_column_ == column) {
+  if (shown_.cursor_known && shown_.cursor_row == row && shown_.cursor_column == column) {
     return;
   }
-  std::string best = with_parameters(caps_.cursor_address, row, column);
-  if (cursor_known_) {
-    const std::string vertical = vertical_move(cursor_row_, row);
+  std::string best = cursor_address_.with(row, column);
+  if (shown_.cursor_known) {
+    const std::string vertical = vertical_move(shown_.cursor_row, row);
     if (vertical.size() < best.size()) {
-      keep_shortest(best,
-                    vertical + horizontal_move(row, cursor_column_, column, vertical.empty()));
-    }
-    if (!caps_.carriage_return.empty() && caps_.carriage_return.size() < best.size()) {
-      keep_shortest(best,
-                    caps_.carriage_return + vertical + horizontal_move(row, 0, column, false));
+      keep_shortest(
+          best, vertical + horizontal_move(row, shown_.cursor_column, column, vertical.empty()));
     }
   }
+  // A carriage return finds the start of the row even while a wrap is pending, on a
+  // terminal that waits for the next character to wrap.
+  const bool row_known =
+      shown_.cursor_known || (shown_.wrap_pending && caps_.auto_margins && caps_.late_wrap);
+  if (row_known && !caps_.carriage_return.empty() && caps_.carriage_return.size() < best.size()) {
+    const std::string vertical = vertical_move(shown_.cursor_row, row);
+    if (caps_.carriage_return.size() + vertical.size() < best.size()) {
+      keep_shortest(best, caps_.carriage_return + vertical + horizontal_move(row, 0, column, true));
+    }
+    keep_shortest(best, newline_move(row, column));
+  }
   out_ += best;
-  wrap_pending_ = false;
-  cursor_known_ = true;
-  cursor_row_ = row;
-  cursor_column_ = column;
+  shown_.wrap_pending = false;
+  shown_.cursor_known = true;
+  shown_.cursor_row = row;
+  shown_.cursor_column = column;
+}
+
+// Down to a later row by carriage return and line feeds, then along it: a line feed is the
+// terminal's own one-row move down, and the carriage return first makes it land in the
+// first column whether or not the line discipline adds a return of its own.
+std::string TerminalPainter::newline_move(int row, int column) const {
+  const std::string& none = no_move();
+  if (!newline_moves_down_ || row <= shown_.cursor_row) {
+    return none;
+  }
+  return caps_.carriage_return +
+         std::string(static_cast<std::size_t>(row - shown_.cursor_row), '\n') +
+         horizontal_move(row, 0, column, true);
 }
 
 // The shortest way to another row in the same column; too long a text when there is none.
 std::string TerminalPainter::vertical_move(int from, int to) const {
-  const std::string none(64, ' ');
+  const std::string& none = no_move();
   if (from == to) {
     return {};
   }
-  std::string best = caps_.row_address.empty() ? none : with_parameters(caps_.row_address, to);
+  std::string best = caps_.row_address.empty() ? none : row_address_.with(to);
   if (to < from) {
     if (!caps_.cursor_up.empty()) {
-      keep_shortest(best, with_parameters(caps_.cursor_up, from - to));
+      keep_shortest(best, cursor_up_.with(from - to));
     }
     if (!caps_.cursor_up_one.empty()) {
       keep_shortest(best, repeated(caps_.cursor_up_one, from - to));
@@ -347,21 +439,20 @@ std::string TerminalPainter::vertical_move(int from, int to) const {
   } else if (!caps_.cursor_down.empty()) {
     // The one-row move down is often a line feed, which the terminal may turn into a new
     // line (column 0): only the counted move is used.
-    keep_shortest(best, with_parameters(caps_.cursor_down, to - from));
+    keep_shortest(best, cursor_down_.with(to - from));
   }
   return best;
 }
 
 std::string TerminalPainter::horizontal_move(int row, int from, int to, bool same_row) const {
-  const std::string none(64, ' ');
+  const std::string& none = no_move();
   if (from == to) {
     return {};
   }
-  std::string best =
-      caps_.column_address.empty() ? none : with_parameters(caps_.column_address, to);
+  std::string best = caps_.column_address.empty() ? none : column_address_.with(to);
   if (to > from) {
     if (!caps_.cursor_right.empty()) {
-      keep_shortest(best, with_parameters(caps_.cursor_right, to - from));
+      keep_shortest(best, cursor_right_.with(to - from));
     }
     if (to - from == 1 && !caps_.cursor_right_one.empty()) {
       keep_shortest(best, caps_.cursor_right_one);
@@ -373,7 +464,7 @@ std::string TerminalPainter::horizontal_move(int row, int from, int to, bool sam
     }
   } else {
     if (!caps_.cursor_left.empty()) {
-      keep_shortest(best, with_parameters(caps_.cursor_left, from - to));
+      keep_shortest(best, cursor_left_.with(from - to));
     }
     if (!caps_.cursor_left_one.empty()) {
       keep_shortest(best, repeated(caps_.cursor_left_one, from - to));
@@ -386,13 +477,13 @@ std::string TerminalPainter::horizontal_move(int row, int from, int to, bool sam
 // the look already in force.
 std::optional<std::string> TerminalPainter::cells_rewritten(int row, int from, int to,
                                                             std::size_t limit) const {
-  if (!look_known_) {
+  if (!shown_.look_known) {
     return std::nullopt;
   }
   std::string bytes;
   for (int column = from; column < to; ++column) {
     const FrameCell& cell = shown(row, column);
-    if (cell == unknown_cell || !(cell.look == look_)) {
+    if (cell == unknown_cell || !(cell.look == shown_.look)) {
       return std::nullopt;
     }
     bytes += utf8_bytes(cell.character);
@@ -404,19 +495,20 @@ std::optional<std::string> TerminalPainter::cells_rewritten(int row, int from, i
 }
 
 void TerminalPainter::set_look(const CellLook& look) {
-  if (look_known_ && look == look_) {
+  if (shown_.look_known && look == shown_.look) {
     return;
   }
-  const bool reset = !look_known_ || (look_.bold && !look.bold) || (look_.reverse && !look.reverse);
+  const bool reset = !shown_.look_known || (shown_.look.bold && !look.bold) ||
+                     (shown_.look.reverse && !look.reverse);
   std::string combined;
   std::string separate;
   std::string prefix;
-  if (reset && look_known_ && can_combine_reset_) {
+  if (reset && shown_.look_known && can_combine_reset_) {
     combined = "0";
   } else if (reset) {
     prefix = caps_.normal_attributes;
   }
-  const CellLook before = reset ? CellLook{-1, -1, false, false} : look_;
+  const CellLook before = reset ? CellLook{-1, -1, false, false} : shown_.look;
   if (look.bold && !before.bold) {
     add_attribute(caps_.bold, bold_parameters_, combined, separate);
   }
@@ -440,18 +532,18 @@ void TerminalPainter::set_look(const CellLook& look) {
     out_ += "\x1b[" + combined + "m";
   }
   out_ += separate;
-  look_ = look;
-  look_known_ = true;
+  shown_.look = look;
+  shown_.look_known = true;
 }
 
 FrameCell& TerminalPainter::shown(int row, int column) {
-  return shown_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
-                static_cast<std::size_t>(column)];
+  return shown_.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                      static_cast<std::size_t>(column)];
 }
 
 const FrameCell& TerminalPainter::shown(int row, int column) const {
-  return shown_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
-                static_cast<std::size_t>(column)];
+  return shown_.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                      static_cast<std::size_t>(column)];
 }
 
 }  // namespace brantwood

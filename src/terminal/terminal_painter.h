@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "terminal/filled_capability.h"
 #include "terminal/terminal_capabilities.h"
 #include "terminal/terminal_frame.h"
 
@@ -41,8 +42,24 @@ class TerminalPainter {
     bool reaches_row_end = false;
   };
 
+  // What the terminal is known to show and where its cursor and attributes stand: copied
+  // whole to try two ways of drawing a new picture and keep the shorter.
+  struct Shown {
+    std::vector<FrameCell> cells;
+    bool cursor_known = false;
+    bool wrap_pending = false;
+    int cursor_row = 0;
+    int cursor_column = 0;
+    bool look_known = false;
+    CellLook look;
+    std::optional<CursorLook> cursor_look;
+  };
+
   void resize_to(const TerminalFrame& wanted);
-  void clear_if_most_cells_change(const TerminalFrame& wanted);
+  std::size_t changed_cells(const TerminalFrame& wanted) const;
+  std::optional<CellLook> clearing_look(const TerminalFrame& wanted) const;
+  void paint_changes(const TerminalFrame& wanted);
+  void clear_and_paint(const TerminalFrame& wanted, const CellLook& look);
   void paint_row(const TerminalFrame& wanted, int row);
   bool row_unchanged(const TerminalFrame& wanted, int row) const;
   Run changed_run(const TerminalFrame& wanted, int row, int column) const;
@@ -53,6 +70,7 @@ class TerminalPainter {
   void show_cursor(const TerminalFrame& wanted);
 
   void move_to(int row, int column);
+  std::string newline_move(int row, int column) const;
   std::string vertical_move(int from, int to) const;
   std::string horizontal_move(int row, int from, int to, bool same_row) const;
   std::optional<std::string> cells_rewritten(int row, int from, int to, std::size_t limit) const;
@@ -64,6 +82,14 @@ class TerminalPainter {
 
   TerminalCapabilities caps_;
   ColorDepth depth_;
+  FilledCapability cursor_address_;
+  FilledCapability row_address_;
+  FilledCapability column_address_;
+  FilledCapability cursor_up_;
+  FilledCapability cursor_down_;
+  FilledCapability cursor_left_;
+  FilledCapability cursor_right_;
+  FilledCapability repeat_character_;
   bool can_repeat_ = false;
   bool can_combine_reset_ = false;
   std::optional<std::string> bold_parameters_;
@@ -74,16 +100,11 @@ class TerminalPainter {
   std::array<std::optional<std::string>, color_count> foreground_parameters_;
   std::array<std::optional<std::string>, color_count> background_parameters_;
 
+  bool newline_moves_down_ = false;
+  bool very_visible_shows_cursor_ = false;
   int rows_ = 0;
   int columns_ = 0;
-  std::vector<FrameCell> shown_;
-  bool cursor_known_ = false;
-  bool wrap_pending_ = false;
-  int cursor_row_ = 0;
-  int cursor_column_ = 0;
-  bool look_known_ = false;
-  CellLook look_;
-  std::optional<CursorLook> cursor_look_;
+  Shown shown_;
   bool region_unknown_ = true;
   std::string out_;
 };

@@ -85,5 +85,75 @@ TEST(TerminalPainter, SetsOnlyTheColoursThatChangeInOneSequence) {
   EXPECT_NE(bytes.find("A\x1b[33;44mB\x1b[32mC\x1b[37;40mD"), std::string::npos) << bytes;
 }
 
+// An xterm-like terminal: it clears and erases in the background colour, its one-row move
+// down is a line feed and its very visible cursor sequence also shows the cursor.
+TerminalCapabilities clearing_terminal() {
+  TerminalCapabilities caps = early_wrapping_terminal();
+  caps.clear_screen = "\x1b[H\x1b[2J";
+  caps.background_erase = true;
+  caps.cursor_down_one = "\n";
+  caps.cursor_normal = "\x1b[?12l\x1b[?25h";
+  caps.cursor_very_visible = "\x1b[?12;25h";
+  return caps;
+}
+
+TEST(TerminalPainter, DrawsANewPictureOverTheOldOneOrOnACleanScreenWhicheverIsShorter) {
+  TerminalPainter painter(clearing_terminal(), ColorDepth::eight);
+  // A frame of '#' around the picture stays; the inside changes whole.
+  // clang-format off
+  const std::string framed_a = "##########"
+                               "#AAAAAAAA#"
+                               "#AAAAAAAA#"
+                               "##########";
+  const std::string framed_b = "##########"
+                               "#B B B B #"
+                               "#B B B B #"
+                               "##########";
+  // clang-format on
+  ASSERT_FALSE(painter.update(frame_of(framed_a, 4, 10)).empty());
+  const std::string over_old = painter.update(frame_of(framed_b, 4, 10));
+  EXPECT_EQ(over_old.find("\x1b[2J"), std::string::npos) << over_old;
+  EXPECT_EQ(over_old, "\x1b[2;2HB B B B \r\n#B B B B ");
+
+  // Mostly blanks where the old picture had none: clearing first is shorter.
+  // clang-format off
+  const std::string blank_c = "          "
+                              "    CC    "
+                              "          "
+                              "          ";
+  // clang-format on
+  const std::string cleared = painter.update(frame_of(blank_c, 4, 10));
+  EXPECT_TRUE(cleared.starts_with("\x1b[H\x1b[2J")) << cleared;
+  EXPECT_NE(cleared.find("CC"), std::string::npos) << cleared;
+}
+
+TEST(TerminalPainter, MovesDownToALaterRowByCarriageReturnAndLineFeeds) {
+  TerminalPainter painter(clearing_terminal(), ColorDepth::eight);
+  TerminalFrame frame = frame_of(std::string(5 * 20, '.'), 5, 20);
+  ASSERT_FALSE(painter.update(frame).empty());
+  frame.at(0, 10).character = U'a';
+  frame.at(3, 0).character = U'b';
+  EXPECT_EQ(painter.update(frame), "\x1b[1;11Ha\r\n\n\nb");
+}
+
+TEST(TerminalPainter, ShowsTheBigCursorWithOneSequenceWhereThatSequenceShowsIt) {
+  struct Case {
+    const char* what;
+    std::string very_visible;
+    std::string expected;
+  };
+  for (const Case& test :
+       {Case{"shows the cursor", "\x1b[?12;25h", "\x1b[?12;25h"},
+        Case{"only changes its look", "\x1b[?12h", "\x1b[?12l\x1b[?25h\x1b[?12h"}}) {
+    TerminalCapabilities caps = clearing_terminal();
+    caps.cursor_very_visible = test.very_visible;
+    TerminalPainter painter(caps, ColorDepth::eight);
+    TerminalFrame frame = frame_of("ABCDEF", 2, 3);
+    ASSERT_FALSE(painter.update(frame).empty());
+    frame.cursor = CursorLook::big;
+    EXPECT_EQ(painter.update(frame), "\x1b[1;1H" + test.expected) << test.what;
+  }
+}
+
 }  // namespace
 }  // namespace brantwood
