@@ -29,9 +29,14 @@ fail() {
   exit 1
 }
 
-# The package must pull in what the program links; printing is only recommended.
+# The package must pull in what the program links (the C++ runtime only where it is not
+# linked in); printing is only recommended.
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libncursesw6 libtinfo6 libstdc++6 libc6; do
+libraries=(libncursesw6 libtinfo6 libc6)
+if readelf -d "$build/brantwood" | grep -q 'NEEDED.*libstdc++'; then
+  libraries+=(libstdc++6)
+fi
+for library in "${libraries[@]}"; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb --field "$deb" Recommends)" = "cups-client" ] || fail "Recommends is not cups-client"
