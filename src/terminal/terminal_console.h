@@ -123,7 +123,7 @@ class TerminalConsole : public GridConsole {
   std::unique_ptr<TerminalEvents> events_;
   std::unique_ptr<TerminalPainter> painter_;
   TerminalCapabilities capabilities_;
-  TerminalFrame frame_;
+  FrameComposer composer_;
   ColorDepth depth_ = ColorDepth::none;
   bool unicode_ = false;
   int rows_ = screen_rows;

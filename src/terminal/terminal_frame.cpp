@@ -31,6 +31,8 @@ void compose_notice(int columns, ColorDepth depth, TerminalFrame& frame) {
         static_cast<char32_t>(enlarge_notice[static_cast<std::size_t>(column)]);
   }
   frame.cursor = CursorLook::hidden;
+  frame.cursor_row = 0;
+  frame.cursor_column = 0;
 }
 
 constexpr std::size_t pc_characters = 256;
@@ -77,27 +79,51 @@ const std::array<CellLook, color_pairs>& pair_looks(ColorDepth depth) {
   return none;
 }
 
+// Where the screen's rows and columns fall on the terminal: centred, its first shown row
+// the first row of the screen or (without_top_row) the second.
+struct ScreenPlace {
+  int first_row = 1;
+  int top = 0;
+  int left = 0;
+};
+
+ScreenPlace screen_place(int first_row, const TerminalFrame& frame) {
+  const int shown_rows = screen_rows - first_row + 1;
+  return {first_row, (frame.rows - shown_rows) / 2, (frame.columns - screen_columns) / 2};
+}
+
+void compose_row(const ScreenGrid& grid, int row, const ScreenPlace& place, ColorDepth depth,
+                 bool unicode, TerminalFrame& frame) {
+  const std::array<char32_t, pc_characters>& characters = shown_characters(unicode);
+  const std::array<CellLook, color_pairs>& looks = pair_looks(depth);
+  FrameCell* shown = &frame.at(place.top + row - place.first_row, place.left);
+  for (const Cell& cell : grid.row_cells(row)) {
+    const auto pair =
+        (static_cast<std::size_t>(cell.foreground) * pc_color::palette_size) + cell.background;
+    *shown++ = FrameCell{characters[cell.character], looks[pair % color_pairs]};
+  }
+}
+
+void place_cursor(const ScreenGrid& grid, const ScreenPlace& place, TerminalFrame& frame) {
+  frame.cursor = cursor_look_for(grid);
+  frame.cursor_row = place.top + std::max(grid.cursor_row(), place.first_row) - place.first_row;
+  frame.cursor_column = place.left + grid.cursor_column() - 1;
+}
+
 void compose_screen(const ScreenGrid& grid, int first_row, ColorDepth depth, bool unicode,
                     TerminalFrame& frame) {
-  const int shown_rows = screen_rows - first_row + 1;
-  const int top = (frame.rows - shown_rows) / 2;
-  const int left = (frame.columns - screen_columns) / 2;
+  const ScreenPlace place = screen_place(first_row, frame);
   const FrameCell margin{U' ',
                          CellLook::of(terminal_look(pc_color::light_grey, grid.border(), depth))};
   std::fill(frame.cells.begin(), frame.cells.end(), margin);
-  const std::array<char32_t, pc_characters>& characters = shown_characters(unicode);
-  const std::array<CellLook, color_pairs>& looks = pair_looks(depth);
   for (int row = first_row; row <= screen_rows; ++row) {
-    FrameCell* shown = &frame.at(top + row - first_row, left);
-    for (const Cell& cell : grid.row_cells(row)) {
-      const auto pair =
-          (static_cast<std::size_t>(cell.foreground) * pc_color::palette_size) + cell.background;
-      *shown++ = FrameCell{characters[cell.character], looks[pair % color_pairs]};
-    }
+    compose_row(grid, row, place, depth, unicode, frame);
   }
-  frame.cursor = cursor_look_for(grid);
-  frame.cursor_row = top + std::max(grid.cursor_row(), first_row) - first_row;
-  frame.cursor_column = left + grid.cursor_column() - 1;
+  place_cursor(grid, place, frame);
+}
+
+int first_shown_row(int rows, int columns) {
+  return screen_fit(rows, columns) == ScreenFit::without_top_row ? 2 : 1;
 }
 
 }  // namespace
@@ -140,6 +166,38 @@ void compose_frame(const ScreenGrid& grid, int rows, int columns, ColorDepth dep
     case ScreenFit::too_small:
       compose_notice(frame.columns, depth, frame);
       break;
+  }
+}
+
+const TerminalFrame& FrameComposer::compose(const ScreenGrid& grid, int rows, int columns,
+                                            ColorDepth depth, bool unicode) {
+  const Layout layout{rows, columns, depth, unicode, grid.border()};
+  if (!composed_ || !(layout == layout_) || screen_fit(rows, columns) == ScreenFit::too_small) {
+    compose_frame(grid, rows, columns, depth, unicode, frame_);
+    composed_ = true;
+    layout_ = layout;
+    remember_rows(grid);
+    return frame_;
+  }
+  const ScreenPlace place = screen_place(first_shown_row(rows, columns), frame_);
+  for (int row = place.first_row; row <= screen_rows; ++row) {
+    const std::span<const Cell, screen_columns> cells = grid.row_cells(row);
+    Row& source = source_rows_[static_cast<std::size_t>(row - 1)];
+    if (!std::equal(cells.begin(), cells.end(), source.begin())) {
+      compose_row(grid, row, place, depth, unicode, frame_);
+      std::copy(cells.begin(), cells.end(), source.begin());
+    }
+  }
+  place_cursor(grid, place, frame_);
+  return frame_;
+}
+
+void FrameComposer::forget() { composed_ = false; }
+
+void FrameComposer::remember_rows(const ScreenGrid& grid) {
+  for (int row = 1; row <= screen_rows; ++row) {
+    const std::span<const Cell, screen_columns> cells = grid.row_cells(row);
+    std::copy(cells.begin(), cells.end(), source_rows_[static_cast<std::size_t>(row - 1)].begin());
   }
 }
 

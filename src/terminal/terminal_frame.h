@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,6 +58,35 @@ inline constexpr std::string_view enlarge_notice = "Please enlarge the terminal 
 // it, in that colour depth, with line drawing characters or ASCII stand-ins.
 void compose_frame(const ScreenGrid& grid, int rows, int columns, ColorDepth depth, bool unicode,
                    TerminalFrame& frame);
+
+// Composes the frame again at every update, working out only the rows of the screen that
+// changed since the frame before (a typed key changes one or two).
+class FrameComposer {
+ public:
+  const TerminalFrame& compose(const ScreenGrid& grid, int rows, int columns, ColorDepth depth,
+                               bool unicode);
+  // The next frame is composed whole.
+  void forget();
+  const TerminalFrame& frame() const { return frame_; }
+
+ private:
+  struct Layout {
+    int rows = 0;
+    int columns = 0;
+    ColorDepth depth = ColorDepth::none;
+    bool unicode = false;
+    int border = 0;
+    bool operator==(const Layout&) const = default;
+  };
+  using Row = std::array<Cell, screen_columns>;
+
+  void remember_rows(const ScreenGrid& grid);
+
+  TerminalFrame frame_;
+  bool composed_ = false;
+  Layout layout_;
+  std::array<Row, screen_rows> source_rows_{};
+};
 
 // The frame as text, for a test to compare with what a terminal emulator made of the
 // output: a first line "frame ROWS COLUMNS cursor ROW COLUMN LOOK", then for each row

@@ -36,6 +36,7 @@ void TerminalConsole::take_terminal_events() {
 // The next update draws every cell afresh, whatever the terminal was thought to show.
 void TerminalConsole::redraw_everything() {
   painter_->forget();
+  composer_.forget();
   shown_.valid = false;
 }
 
@@ -49,8 +50,8 @@ void TerminalConsole::render_if_changed() {
       shown_.cursor_shape == screen_grid.cursor_shape()) {
     return;
   }
-  compose_frame(screen_grid, rows_, columns_, depth_, unicode_, frame_);
-  write_to_terminal(painter_->update(frame_));
+  write_to_terminal(
+      painter_->update(composer_.compose(screen_grid, rows_, columns_, depth_, unicode_)));
   if (!screen_dump_path_.empty()) {
     dump_screen();
   }
@@ -65,7 +66,7 @@ void TerminalConsole::dump_screen() const {
   if (file == nullptr) {
     return;
   }
-  const std::string text = frame_as_text(frame_);
+  const std::string text = frame_as_text(composer_.frame());
   const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   if (std::fclose(file) == 0 && written) {
     std::rename(temporary.c_str(), screen_dump_path_.c_str());
