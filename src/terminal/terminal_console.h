@@ -102,9 +102,12 @@ class TerminalConsole : public GridConsole {
 
   // Key reading (terminal_input.cpp).
   std::optional<Key> next_waiting_key(int reads);
+  std::optional<Key> read_ready_key();
+  std::optional<Key> take_input(int status, unsigned int input);
+  void set_curses_timeout(int timeout_ms);
   std::optional<Key> translate_input(int status, unsigned int input);
   bool refused_under_notice();
-  void sleep_until_input(int timeout_ms, bool watch_keys);
+  bool sleep_until_input(int timeout_ms, bool watch_keys);
 
   // Rendering (terminal_render.cpp).
   void take_terminal_events();
@@ -130,6 +133,11 @@ class TerminalConsole : public GridConsole {
   int columns_ = screen_columns;
   Shown shown_;
   int idle_wakes_ = 0;
+  // Curses may have read bytes ahead that no look at the terminal would show.
+  bool curses_may_hold_input_ = true;
+  // The time curses waits for a key (wtimeout); none set yet.
+  static constexpr int timeout_unset = -2;
+  int curses_timeout_ = timeout_unset;
   std::string screen_dump_path_;
   bool closed_ = false;
 };

@@ -21,6 +21,9 @@ constexpr int empty_wakes_meaning_hangup = 50;
 constexpr int poll_reads = 16;
 
 constexpr char32_t first_non_ascii = 0x80;
+constexpr char32_t first_non_control_above_ascii = 0xA0;  // 0x80-0x9F are C1 controls
+constexpr char32_t first_printable = 0x20;
+constexpr char32_t delete_character = 0x7F;
 constexpr short gone = POLLHUP | POLLERR | POLLNVAL;
 
 void require_open(bool closed) {
@@ -50,38 +53,72 @@ Key TerminalConsole::poll_key() {
   return {};
 }
 
+// Once the terminal has input, curses reads it straight away (no look for input first);
+// it is asked for a key without input only while it may hold bytes read ahead.
 Key TerminalConsole::wait_key() {
   require_open(closed_);
   for (;;) {
     SignalGuard::throw_if_stop_requested();
     take_terminal_events();
     render_if_changed();
-    if (auto key = next_waiting_key(poll_reads)) {
-      if (!refused_under_notice()) {
-        return *key;
-      }
-      continue;
+    std::optional<Key> key;
+    if (curses_may_hold_input_) {
+      key = next_waiting_key(poll_reads);
+    } else if (sleep_until_input(-1, true)) {
+      key = read_ready_key();
     }
-    sleep_until_input(-1, true);
+    if (key && !refused_under_notice()) {
+      return *key;
+    }
   }
 }
 
 // A key already typed, without waiting for one (curses still waits briefly after an Esc,
 // to tell the Esc key from the start of another key's sequence).
 std::optional<Key> TerminalConsole::next_waiting_key(int reads) {
-  wtimeout(stdscr, 0);
+  set_curses_timeout(0);
   for (int read = 0; read < reads; ++read) {
     wint_t input = 0;
     const int status = wget_wch(stdscr, &input);
     if (status == ERR) {
+      curses_may_hold_input_ = false;
       return std::nullopt;
     }
-    idle_wakes_ = 0;
-    if (auto key = translate_input(status, input)) {
+    if (auto key = take_input(status, input)) {
       return key;
     }
   }
   return std::nullopt;
+}
+
+// The key whose first byte the terminal has ready.
+std::optional<Key> TerminalConsole::read_ready_key() {
+  set_curses_timeout(-1);
+  wint_t input = 0;
+  const int status = wget_wch(stdscr, &input);
+  if (status == ERR) {
+    curses_may_hold_input_ = true;  // nothing read: the next wait asks again, then sleeps
+    return std::nullopt;
+  }
+  return take_input(status, input);
+}
+
+std::optional<Key> TerminalConsole::take_input(int status, unsigned int input) {
+  idle_wakes_ = 0;
+  // Curses reads ahead only to match a key's sequence, which starts with a control
+  // character: after a printable one it holds nothing more.
+  const bool plain_character = status != KEY_CODE_YES && input >= first_printable &&
+                               input != delete_character &&
+                               (input < first_non_ascii || input >= first_non_control_above_ascii);
+  curses_may_hold_input_ = !plain_character;
+  return translate_input(status, input);
+}
+
+void TerminalConsole::set_curses_timeout(int timeout_ms) {
+  if (curses_timeout_ != timeout_ms) {
+    wtimeout(stdscr, timeout_ms);
+    curses_timeout_ = timeout_ms;
+  }
 }
 
 // While only the notice to enlarge the terminal shows, a key would act on a screen the
@@ -95,8 +132,8 @@ bool TerminalConsole::refused_under_notice() {
 }
 
 // Sleeps until a signal comes, a key is typed (when watch_keys) or the time is up (never
-// with a negative timeout).
-void TerminalConsole::sleep_until_input(int timeout_ms, bool watch_keys) {
+// with a negative timeout); whether the terminal has input to read.
+bool TerminalConsole::sleep_until_input(int timeout_ms, bool watch_keys) {
   std::array<pollfd, 2> watched{
       {{TerminalEvents::wake_fd(), POLLIN, 0}, {watch_keys ? input_fd_ : -1, POLLIN, 0}}};
   const int ready = poll(watched.data(), watched.size(), timeout_ms);
@@ -104,7 +141,7 @@ void TerminalConsole::sleep_until_input(int timeout_ms, bool watch_keys) {
     TerminalEvents::drain_wake_fd();
   }
   if (ready <= 0 || !watch_keys) {
-    return;
+    return false;
   }
   const short input = watched[1].revents;
   if ((input & POLLIN) == 0 && (input & gone) != 0) {
@@ -113,6 +150,7 @@ void TerminalConsole::sleep_until_input(int timeout_ms, bool watch_keys) {
   if ((input & POLLIN) != 0 && ++idle_wakes_ >= empty_wakes_meaning_hangup) {
     stop_as_hangup();
   }
+  return (input & POLLIN) != 0;
 }
 
 std::optional<Key> TerminalConsole::translate_input(int status, unsigned int input) {
