@@ -14,6 +14,7 @@ namespace {
 constexpr std::size_t block_size = std::size_t{64} * 1024;
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 constexpr int line_feed = '\n';
+constexpr int end_of_file = -1;  // what libcsv hands over as the end of the last row
 
 // What a column of the file holds.
 struct ColumnTarget {
@@ -106,30 +107,99 @@ class RaceFileReader::Parser {
     filled_ -= complete_;
     complete_ = 0;
     next_ = 0;
-    input_.read(block_.data(), static_cast<std::streamsize>(block_.size()));
+    const std::string_view text = read_block();
+    const bool at_end = input_.eof();
+    quote_seen_ = quote_seen_ || text.find('"') != std::string_view::npos;
+    if (!libcsv_reads_ && !quote_seen_ && split_plain_block(text, at_end)) {
+      finished_ = at_end;
+    } else {
+      libcsv_reads_ = true;
+      parse_with_libcsv(text, at_end);
+    }
+    throw_fault();
+    return true;
+  }
+
+  // The bytes carried over from the last block, then the next block of the file, without
+  // the byte order mark that may open it.
+  std::string_view read_block() {
+    input_.read(block_.data() + carried_, static_cast<std::streamsize>(block_.size() - carried_));
     if (input_.bad()) {
       throw RaceFileError(file_name_, 0, "cannot be read");
     }
-    std::string_view text(block_.data(), static_cast<std::size_t>(input_.gcount()));
+    std::string_view text(block_.data(), carried_ + static_cast<std::size_t>(input_.gcount()));
+    carried_ = 0;
     if (at_start_) {
       at_start_ = false;
       if (text.starts_with(byte_order_mark)) {
         text.remove_prefix(byte_order_mark.size());
       }
     }
-    quote_seen_ = quote_seen_ || text.find('"') != std::string_view::npos;
+    return text;
+  }
+
+  // Most race files hold no quote at all, and there a comma always ends a field and a
+  // line end a row: such text is split here, a byte at a time with no call per byte,
+  // which takes a fraction of libcsv's time. The fields and line ends go to take_field and
+  // end_row just as libcsv hands them over, so the rows, their lines and the faults are
+  // the same either way. Only whole lines are split; the start of a line the block ends
+  // inside is carried over to the next block. False, with nothing split, for a block
+  // that holds no line end at all (a line longer than a block): libcsv reads such a line.
+  bool split_plain_block(std::string_view text, bool at_end) {
+    std::size_t whole = text.find_last_of("\r\n") + 1;  // 0 when there is no line end
+    if (at_end) {
+      whole = text.size();
+    } else if (whole == 0 && text.size() == block_.size()) {
+      return false;
+    }
+    split_plain_lines(text.substr(0, whole), at_end);
+    const std::string_view rest = text.substr(whole);
+    std::copy(rest.begin(), rest.end(), block_.begin());
+    carried_ = rest.size();
+    return true;
+  }
+
+  // Splits quote-free text into fields and rows; text ends at a line end unless it ends
+  // the file.
+  void split_plain_lines(std::string_view text, bool at_end) {
+    const char* field = text.data();
+    const char* const end = text.data() + text.size();
+    bool in_row = false;  // a comma has been met since the last line end
+    for (const char* next = field; next != end; ++next) {
+      const char character = *next;
+      if (character == ',') {
+        take_field(std::string_view(field, static_cast<std::size_t>(next - field)));
+        field = next + 1;
+        in_row = true;
+      } else if (character == '\n' || character == '\r') {
+        // An empty line is no row, but a line that is one empty field after a comma is.
+        if (in_row || next != field) {
+          take_field(std::string_view(field, static_cast<std::size_t>(next - field)));
+        }
+        end_row(character);
+        field = next + 1;
+        in_row = false;
+      }
+    }
+    if (at_end && (in_row || field != end)) {
+      take_field(std::string_view(field, static_cast<std::size_t>(end - field)));
+      end_row(end_of_file);
+    }
+  }
+
+  // Once the file has shown a quote (or a line longer than a block), libcsv reads the rest
+  // of it. It starts at the start of a line: whatever was split before ended at a line end.
+  void parse_with_libcsv(std::string_view text, bool at_end) {
     if (csv_parse(&csv_, text.data(), text.size(), on_field, on_row_end, this) != text.size() &&
         !fault_) {
       note_fault(current_line_, "quotes that do not pair up");
     }
-    if (input_.eof()) {
+    if (at_end) {
       finished_ = true;
       if (csv_fini(&csv_, on_field, on_row_end, this) != 0 && !fault_) {
         note_fault(current_line_, "the file ends inside a quoted field");
       }
     }
-    throw_fault();
-    return true;
   }
 
   static void on_field(void* data, std::size_t length, void* self) {
@@ -260,12 +330,14 @@ class RaceFileReader::Parser {
   std::string file_name_;
   std::vector<char> block_;
   csv_parser csv_{};
+  std::size_t carried_ = 0;  // the bytes at the start of block_ that the last block left
   bool at_start_ = true;
   bool finished_ = false;
 
   std::size_t current_line_ = 1;
   std::size_t newlines_in_row_ = 0;
-  bool quote_seen_ = false;  // a quote anywhere in the file so far
+  bool quote_seen_ = false;    // a quote anywhere in the file so far
+  bool libcsv_reads_ = false;  // libcsv reads from here on
   std::size_t field_index_ = 0;
 
   bool header_read_ = false;
