@@ -44,24 +44,44 @@ class FieldValueMemory {
                                std::string_view value);
 
  private:
-  // Twice as many places as values, so that a value is found in a probe or two.
+  // At most this many places, twice as many as values, so that a value is found in a probe
+  // or two; a field starts with few places and doubles them as its values grow.
   static constexpr std::size_t places_per_field = 2 * remembered_per_field;
+  static constexpr std::size_t first_places = 16;
 
   struct Remembered {
     std::string value;
     TypedValue typed;
   };
+  // A place of the table: the key of the value there, and 1 + the value's index, or 0
+  // when the place is free. The key of a value of up to seven characters is the value
+  // itself, characters and length packed into a number, so that finding it compares one
+  // number; the key of a longer value is a hash marked as such, and the texts are compared
+  // when the keys agree.
+  struct Place {
+    std::uint64_t key = 0;
+    std::uint32_t value = 0;
+  };
   // One field's values in the order first met, and an open-addressed table of places
-  // (hashed from the value, then the next place along) each holding 1 + the value's
-  // index, or 0 when free. Flat arrays: a value is looked up for every field of every
-  // horse, and a node-based map's pointer chasing and division cost more than the typing
-  // of a short value saves.
+  // (hashed from the value, then the next place along). Flat arrays, small while the field
+  // holds few values: a value is looked up for every field of every horse, and the lookup
+  // must stay in the processor's nearest cache, for a miss costs more than the typing of a
+  // short value saves.
   struct FieldMemory {
     std::vector<Remembered> values;
-    std::vector<std::uint32_t> places;
+    std::vector<Place> places;
   };
 
-  static std::size_t place_of(std::string_view value);
+  static std::uint64_t key_of(std::string_view value);
+  // The first place to look for the key in a table of places.
+  static std::size_t first_place(std::uint64_t key, std::size_t places);
+  // Makes room for one more value: doubles the places once they would be half full.
+  static void make_room(FieldMemory& memory) {
+    if (2 * (memory.values.size() + 1) > memory.places.size()) {
+      double_places(memory);
+    }
+  }
+  static void double_places(FieldMemory& memory);
 
   std::array<FieldMemory, field_capacity> fields_;
   TypedValue fresh_;  // the outcome of a value the field's memory has no room for

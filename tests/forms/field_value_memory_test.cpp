@@ -58,6 +58,30 @@ TEST(FieldValueMemory, GivesWhatTypingAndLeavingGiveTheFirstTimeAndAfter) {
   }
 }
 
+// Values short and long, met again after the field's table of values has grown several
+// times: values that differ in a single character or only in length keep their own outcome.
+TEST(FieldValueMemory, KeepsEachValuesOwnOutcomeAsTheFieldFillsUp) {
+  FieldDefinition number = field_of("N", "####");
+  number.minimum = 0;
+  number.maximum = 400;
+  const FieldDefinition name = field_of("C", "UUUUUUUUUUUUUUUUUUUU");
+  std::vector<std::string> values = {std::string("7\0", 2), "1234567", "12345678"};
+  for (int value = 0; value < 300; ++value) {
+    values.push_back(std::to_string(value));
+    values.push_back(std::to_string(value) + " ");
+    values.push_back("horse number " + std::to_string(value));
+  }
+  FieldValueMemory memory;
+  for (int round = 1; round <= 2; ++round) {
+    for (const std::string& value : values) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      expect_same_outcome(memory.type_value(number, 1, value), typed_afresh(number, 1, value),
+                          value);
+      expect_same_outcome(memory.type_value(name, 2, value), typed_afresh(name, 2, value), value);
+    }
+  }
+}
+
 // A field whose memory is full still types every value, new or old, as typing does.
 TEST(FieldValueMemory, TypesValuesAfreshOnceAFieldIsFull) {
   const FieldDefinition name = field_of("C", "UUUUUUUUUU");
