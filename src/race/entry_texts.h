@@ -55,6 +55,11 @@ inline std::string& text_value(HorseEntry& entry, std::size_t index) {
          std::get<entry_value_detail::TextValue>(entry_value_detail::values_in_field_order[index]);
 }
 
+inline const std::string& text_value(const HorseEntry& entry, std::size_t index) {
+  return entry.*
+         std::get<entry_value_detail::TextValue>(entry_value_detail::values_in_field_order[index]);
+}
+
 // The text value as a race file writes it: as the form shows it, without the blanks that
 // fill the field (" ALPHA", "47:1").
 inline std::string_view shown_text_value(const HorseEntry& entry, std::size_t index) {
@@ -68,5 +73,34 @@ inline std::string_view shown_text_value(const HorseEntry& entry, std::size_t in
 // leading blank ("1.5").
 void append_plain_number(std::string& text, float value);
 std::string plain_number_text(float value);
+
+// The longest text of a number written so: a sign and seven significant digits with a
+// point and an exponent ("-1.175494e-38") take thirteen characters.
+inline constexpr std::size_t longest_plain_number = 16;
+
+// Writes the number as append_plain_number does, at out, which has room for
+// longest_plain_number characters; returns the end of what it wrote. For a writer that
+// makes room for a whole line and fills it without a check per character. Inline for its
+// common case, a whole number of up to three digits: a race file has eleven numbers a row.
+char* write_other_number(char* out, float value);
+inline char* write_plain_number(char* out, float value) {
+  constexpr float three_digits_bound = 1000;
+  constexpr int hundred = 100;
+  constexpr int ten = 10;
+  if (value >= 0 && value < three_digits_bound) {
+    const auto whole = static_cast<int>(value);
+    if (static_cast<float>(whole) == value) {
+      if (whole >= hundred) {
+        *out++ = static_cast<char>('0' + whole / hundred);
+      }
+      if (whole >= ten) {
+        *out++ = static_cast<char>('0' + whole / ten % ten);
+      }
+      *out++ = static_cast<char>('0' + whole % ten);
+      return out;
+    }
+  }
+  return write_other_number(out, value);
+}
 
 }  // namespace brantwood
