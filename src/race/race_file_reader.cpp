@@ -159,32 +159,67 @@ class RaceFileReader::Parser {
     return true;
   }
 
-  // Splits quote-free text into fields and rows; text ends at a line end unless it ends
-  // the file.
+  // Splits quote-free text into lines, noting where each line's commas stand; text ends
+  // at a line end unless it ends the file.
   void split_plain_lines(std::string_view text, bool at_end) {
-    const char* field = text.data();
-    const char* const end = text.data() + text.size();
-    bool in_row = false;  // a comma has been met since the last line end
-    for (const char* next = field; next != end; ++next) {
-      const char character = *next;
+    std::size_t line = 0;
+    commas_.clear();
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      const char character = text[at];
       if (character == ',') {
-        take_field(std::string_view(field, static_cast<std::size_t>(next - field)));
-        field = next + 1;
-        in_row = true;
+        commas_.push_back(at - line);
       } else if (character == '\n' || character == '\r') {
-        // An empty line is no row, but a line that is one empty field after a comma is.
-        if (in_row || next != field) {
-          take_field(std::string_view(field, static_cast<std::size_t>(next - field)));
-        }
+        take_plain_line(text.substr(line, at - line));
         end_row(character);
-        field = next + 1;
-        in_row = false;
+        line = at + 1;
+        commas_.clear();
       }
     }
-    if (at_end && (in_row || field != end)) {
-      take_field(std::string_view(field, static_cast<std::size_t>(end - field)));
+    if (at_end && line != text.size()) {
+      take_plain_line(text.substr(line));
       end_row(end_of_file);
     }
+  }
+
+  // The fields of a quote-free line whose commas are in commas_. An empty line has none
+  // (as in libcsv), but a line that is one empty field after a comma has two.
+  void take_plain_line(std::string_view line) {
+    if (line.empty()) {
+      return;
+    }
+    if (header_read_ && !fault_ && commas_.size() + 1 == targets_.size()) {
+      take_whole_row(line);
+      return;
+    }
+    // The header, a row with too many or too few fields, or a row after a fault: field by
+    // field, as libcsv would hand them over.
+    std::size_t start = 0;
+    for (const std::size_t comma : commas_) {
+      take_field(line.substr(start, comma - start));
+      start = comma + 1;
+    }
+    take_field(line.substr(start));
+  }
+
+  // A row with one field per column: the line is kept whole in the row, and each value
+  // points into it, which costs less than copying the values one by one. What the row
+  // receives is what take_field would give it.
+  void take_whole_row(std::string_view line) {
+    start_row();
+    ParsedRow& parsed = parsed_[filled_ - 1];
+    const std::size_t kept = parsed.row.keep_line(line);
+    std::size_t start = 0;
+    for (std::size_t column = 0; column < targets_.size(); ++column) {
+      const std::size_t end = column < commas_.size() ? commas_[column] : line.size();
+      const ColumnTarget& target = targets_[column];
+      if (target.kind == ColumnTarget::Kind::value) {
+        parsed.row.set_value_in_line(target.value, kept + start, end - start);
+      } else if (target.kind == ColumnTarget::Kind::race) {
+        parsed.race.assign(line.substr(start, end - start));
+      }
+      start = end + 1;
+    }
+    field_index_ = targets_.size();
   }
 
   // Once the file has shown a quote (or a line longer than a block), libcsv reads the rest
@@ -330,7 +365,8 @@ class RaceFileReader::Parser {
   std::string file_name_;
   std::vector<char> block_;
   csv_parser csv_{};
-  std::size_t carried_ = 0;  // the bytes at the start of block_ that the last block left
+  std::vector<std::size_t> commas_;  // where the commas of the line being split stand
+  std::size_t carried_ = 0;          // the bytes at the start of block_ that the last block left
   bool at_start_ = true;
   bool finished_ = false;
 
