@@ -9,18 +9,6 @@
 #include "text/number_text.h"
 
 namespace brantwood {
-namespace {
-
-// A value of up to seven characters is its own key: a character in each of the low seven
-// bytes, the length in the top one. A longer value's key has every bit of the top byte set,
-// which no length up to seven has.
-constexpr std::size_t packed_length = 7;
-constexpr std::size_t bits_per_character = 8;
-constexpr std::size_t length_shift = 56;
-constexpr std::uint64_t long_value_mark = std::uint64_t{0xFF} << length_shift;
-constexpr int hash_shift = 32;
-
-}  // namespace
 
 void type_and_leave(const FieldDefinition& definition, int field, std::string_view value,
                     TypedValue& typed) {
@@ -32,25 +20,15 @@ void type_and_leave(const FieldDefinition& definition, int field, std::string_vi
 }
 
 std::uint64_t FieldValueMemory::key_of(std::string_view value) {
-  std::uint64_t key = 0;
   if (value.size() <= packed_length) {
-    for (std::size_t index = 0; index < value.size(); ++index) {
-      key |= std::uint64_t{static_cast<unsigned char>(value[index])}
-             << (bits_per_character * index);
-    }
-    return key | (std::uint64_t{value.size()} << length_shift);
+    return packed_key(value);
   }
   // FNV-1a over a longer value (a horse's name): such values are few and met once or twice.
-  key = 14695981039346656037ULL;
+  std::uint64_t key = 14695981039346656037ULL;
   for (const char character : value) {
     key = (key ^ static_cast<unsigned char>(character)) * 1099511628211ULL;
   }
   return key | long_value_mark;
-}
-
-std::size_t FieldValueMemory::first_place(std::uint64_t key, std::size_t places) {
-  // Fibonacci hashing: the multiplication stirs every character into the high bits.
-  return static_cast<std::size_t>((key * 11400714819323198485ULL) >> hash_shift) & (places - 1);
 }
 
 void FieldValueMemory::double_places(FieldMemory& memory) {
@@ -68,8 +46,8 @@ void FieldValueMemory::double_places(FieldMemory& memory) {
   memory.places = std::move(places);
 }
 
-const TypedValue& FieldValueMemory::type_value(const FieldDefinition& definition, int field,
-                                               std::string_view value) {
+const TypedValue& FieldValueMemory::type_new_value(const FieldDefinition& definition, int field,
+                                                   std::string_view value) {
   FieldMemory& memory = fields_.at(static_cast<std::size_t>(field - 1));
   if (memory.values.size() >= remembered_per_field) {
     type_and_leave(definition, field, value, fresh_);
