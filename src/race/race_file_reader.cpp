@@ -3,6 +3,8 @@
 #include <csv.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -22,6 +24,24 @@ struct ColumnTarget {
   Kind kind = Kind::ignored;
   std::size_t value = 0;  // for Kind::value: the entry value's index
 };
+
+bool is_separator(char character) {
+  return character == ',' || character == '\n' || character == '\r';
+}
+
+// The bytes of the word that equal the character: their top bits set, every other bit
+// clear. Exact for every byte (the sum cannot carry from one byte into the next).
+std::uint64_t bytes_equal_to(std::uint64_t word, char character) {
+  constexpr std::uint64_t each_byte = 0x0101010101010101ULL;
+  constexpr std::uint64_t low_seven_bits = 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t differences = word ^ (each_byte * static_cast<unsigned char>(character));
+  return ~(((differences & low_seven_bits) + low_seven_bits) | differences | low_seven_bits);
+}
+
+// The commas and line ends among the eight bytes of the word, as bytes_equal_to marks them.
+std::uint64_t separators_in(std::uint64_t word) {
+  return bytes_equal_to(word, ',') | bytes_equal_to(word, '\n') | bytes_equal_to(word, '\r');
+}
 
 // The fields of a race file are kept exactly, blanks included.
 int no_blanks_trimmed(unsigned char /*character*/) { return 0; }
@@ -162,23 +182,43 @@ class RaceFileReader::Parser {
   // Splits quote-free text into lines, noting where each line's commas stand; text ends
   // at a line end unless it ends the file.
   void split_plain_lines(std::string_view text, bool at_end) {
-    std::size_t line = 0;
+    line_start_ = 0;
     commas_.clear();
-    for (std::size_t at = 0; at < text.size(); ++at) {
-      const char character = text[at];
-      if (character == ',') {
-        commas_.push_back(at - line);
-      } else if (character == '\n' || character == '\r') {
-        take_plain_line(text.substr(line, at - line));
-        end_row(character);
-        line = at + 1;
-        commas_.clear();
+    std::size_t at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Eight bytes at a time: most bytes are neither a comma nor a line end, and a test of
+      // a byte at a time would cost three comparisons each.
+      for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        for (std::uint64_t found = separators_in(word); found != 0; found &= found - 1) {
+          const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+          take_separator(text, place);
+        }
       }
     }
-    if (at_end && line != text.size()) {
-      take_plain_line(text.substr(line));
+    for (; at < text.size(); ++at) {
+      if (is_separator(text[at])) {
+        take_separator(text, at);
+      }
+    }
+    if (at_end && line_start_ != text.size()) {
+      take_plain_line(text.substr(line_start_));
       end_row(end_of_file);
     }
+  }
+
+  // A comma or a line end at the place in the text being split.
+  void take_separator(std::string_view text, std::size_t place) {
+    const char character = text[place];
+    if (character == ',') {
+      commas_.push_back(place - line_start_);
+      return;
+    }
+    take_plain_line(text.substr(line_start_, place - line_start_));
+    end_row(character);
+    line_start_ = place + 1;
+    commas_.clear();
   }
 
   // The fields of a quote-free line whose commas are in commas_. An empty line has none
@@ -365,7 +405,8 @@ class RaceFileReader::Parser {
   std::string file_name_;
   std::vector<char> block_;
   csv_parser csv_{};
-  std::vector<std::size_t> commas_;  // where the commas of the line being split stand
+  std::size_t line_start_ = 0;       // where the line being split starts in its text
+  std::vector<std::size_t> commas_;  // where its commas stand, from its start
   std::size_t carried_ = 0;          // the bytes at the start of block_ that the last block left
   bool at_start_ = true;
   bool finished_ = false;
