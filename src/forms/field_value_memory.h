@@ -66,6 +66,7 @@ class FieldValueMemory {
   // A field starts with few places and doubles them as its values grow, keeping twice as
   // many places as values, so that a value is found in a probe or two.
   static constexpr std::size_t first_places = 16;
+  static constexpr std::size_t cache_line = 64;
 
   // A value of up to seven characters is its own key: a character in each of the low
   // seven bytes, the length in the top one. A longer value's key has every bit of the top
@@ -90,9 +91,11 @@ class FieldValueMemory {
     return static_cast<std::size_t>((key * 11400714819323198485ULL) >> hash_shift) & (places - 1);
   }
 
-  struct Remembered {
-    std::string value;
+  // A remembered outcome fills two cache lines that the processor fetches together, so a
+  // lookup waits on memory once, not twice.
+  struct alignas(2 * cache_line) Remembered {
     TypedValue typed;
+    std::string value;
   };
   // A place of the table: the key of the value there, and 1 + the value's index, or 0
   // when the place is free. The key of a value of up to seven characters is the value
