@@ -16,7 +16,9 @@ namespace brantwood {
 namespace {
 
 constexpr std::string_view standard_input_argument = "-";
-constexpr std::size_t file_buffer_size = std::size_t{256} * 1024;
+// Smaller than the blocks the race file reader asks for, so that the stream reads each block
+// straight into the reader's memory instead of into its own buffer and copying it on.
+constexpr std::size_t file_buffer_size = std::size_t{16} * 1024;
 constexpr std::size_t output_block_size = std::size_t{64} * 1024;
 
 void complain(std::ostream& err, std::string_view file, std::string_view reason) {
