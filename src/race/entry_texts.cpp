@@ -48,11 +48,6 @@ char* write_other_number(char* out, float value) {
   return std::copy_n(plain.begin(), std::min(plain.size(), longest_plain_number), out);
 }
 
-void append_plain_number(std::string& text, float value) {
-  std::array<char, longest_plain_number> digits{};
-  text.append(digits.data(), write_plain_number(digits.data(), value));
-}
-
 std::string plain_number_text(float value) {
   std::string text;
   append_plain_number(text, value);

@@ -71,7 +71,6 @@ inline std::string_view shown_text_value(const HorseEntry& entry, std::size_t in
 // A number as a race file writes it: a whole number without a leading blank ("289",
 // "-14", "0"); a value with a fraction as the program writes numbers, without the
 // leading blank ("1.5").
-void append_plain_number(std::string& text, float value);
 std::string plain_number_text(float value);
 
 // The longest text of a number written so: a sign and seven significant digits with a
@@ -101,6 +100,13 @@ inline char* write_plain_number(char* out, float value) {
     }
   }
   return write_other_number(out, value);
+}
+
+// Appends the number as plain_number_text writes it. Inline, as write_plain_number is: the
+// JSON output appends thirteen numbers a horse.
+inline void append_plain_number(std::string& text, float value) {
+  std::array<char, longest_plain_number> digits;  // written before it is read
+  text.append(digits.data(), write_plain_number(digits.data(), value));
 }
 
 }  // namespace brantwood
