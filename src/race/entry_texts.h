@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -82,21 +83,37 @@ inline constexpr std::size_t longest_plain_number = 16;
 // makes room for a whole line and fills it without a check per character. Inline for its
 // common case, a whole number of up to three digits: a race file has eleven numbers a row.
 char* write_other_number(char* out, float value);
+namespace entry_value_detail {
+// The texts of the whole numbers 0 to 999: their digits, left-aligned in the first three
+// characters, and their length in the fourth.
+using ShortNumberText = std::array<char, 4>;
+inline constexpr std::size_t short_number_bound = 1000;
+inline constexpr std::array<ShortNumberText, short_number_bound> short_number_texts = [] {
+  std::array<ShortNumberText, short_number_bound> texts{};
+  for (std::size_t number = 0; number < short_number_bound; ++number) {
+    std::size_t length = 0;
+    for (std::size_t unit = 100; unit >= 1; unit /= 10) {
+      if (number >= unit || unit == 1) {
+        texts[number][length++] = static_cast<char>('0' + number / unit % 10);
+      }
+    }
+    texts[number][3] = static_cast<char>(length);
+  }
+  return texts;
+}();
+}  // namespace entry_value_detail
+
 inline char* write_plain_number(char* out, float value) {
-  constexpr float three_digits_bound = 1000;
-  constexpr int hundred = 100;
-  constexpr int ten = 10;
-  if (value >= 0 && value < three_digits_bound) {
-    const auto whole = static_cast<int>(value);
+  constexpr auto bound = static_cast<float>(entry_value_detail::short_number_bound);
+  if (value >= 0 && value < bound) {
+    const auto whole = static_cast<std::size_t>(value);
     if (static_cast<float>(whole) == value) {
-      if (whole >= hundred) {
-        *out++ = static_cast<char>('0' + whole / hundred);
-      }
-      if (whole >= ten) {
-        *out++ = static_cast<char>('0' + whole / ten % ten);
-      }
-      *out++ = static_cast<char>('0' + whole % ten);
-      return out;
+      // Three characters are copied whatever the number's length, which the room allows;
+      // those past its length are no part of what is written.
+      const entry_value_detail::ShortNumberText& text =
+          entry_value_detail::short_number_texts[whole];
+      std::copy_n(text.begin(), 3, out);
+      return out + text[3];
     }
   }
   return write_other_number(out, value);
