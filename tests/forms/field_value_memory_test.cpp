@@ -65,8 +65,27 @@ TEST(FieldValueMemory, KeepsEachValuesOwnOutcomeAsTheFieldFillsUp) {
   number.minimum = 0;
   number.maximum = 400;
   const FieldDefinition name = field_of("C", "UUUUUUUUUUUUUUUUUUUU");
-  std::vector<std::string> values = {std::string("7\0", 2), "1234567", "12345678"};
-  for (int value = 0; value < 300; ++value) {
+  std::vector<std::string> values = {std::string("7\0", 2), "1234567", "12345678", "aaaa", "aaaaa"};
+  // Every value of up to seven letters a and b: values alike but for a character or two.
+  for (std::size_t length = 1; length <= 7; ++length) {
+    for (std::size_t bits = 0; bits < (std::size_t{1} << length); ++bits) {
+      std::string value;
+      for (std::size_t index = 0; index < length; ++index) {
+        value.push_back((bits >> index & 1) != 0 ? 'b' : 'a');
+      }
+      values.push_back(value);
+    }
+  }
+  // Values of every length up to eight, and each of them with one character changed.
+  for (std::size_t length = 1; length <= 8; ++length) {
+    const std::string value = std::string("abcdefgh").substr(0, length);
+    values.push_back(value);
+    for (std::size_t changed = 0; changed < length; ++changed) {
+      values.push_back(value);
+      values.back()[changed] = 'z';
+    }
+  }
+  for (int value = 0; value < 200; ++value) {
     values.push_back(std::to_string(value));
     values.push_back(std::to_string(value) + " ");
     values.push_back("horse number " + std::to_string(value));
