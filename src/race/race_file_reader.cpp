@@ -159,8 +159,8 @@ class RaceFileReader::Parser {
   }
 
   // Most race files hold no quote at all, and there a comma always ends a field and a
-  // line end a row: such text is split here, a byte at a time with no call per byte,
-  // which takes a fraction of libcsv's time. The fields and line ends go to take_field and
+  // line end a row: such text is split here, with no call per byte, which takes a
+  // fraction of libcsv's time. The fields and line ends go to take_field and
   // end_row just as libcsv hands them over, so the rows, their lines and the faults are
   // the same either way. Only whole lines are split; the start of a line the block ends
   // inside is carried over to the next block. False, with nothing split, for a block

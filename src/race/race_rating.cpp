@@ -11,8 +11,8 @@ namespace brantwood {
 namespace {
 
 // The lines of a race's refusals and warnings are gathered and said in one piece before
-// the race is written: the report is standard error, unbuffered, and tied to the output,
-// whose stream it flushes each time.
+// the race is written: for `brantwood rate` the report is standard error, unbuffered, and
+// tied to the output, whose stream each write to it flushes.
 void note(std::string& said, const std::string& line) { said.append(line).push_back('\n'); }
 
 void say(std::ostream& report, std::string& said) {
