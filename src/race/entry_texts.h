@@ -106,12 +106,13 @@ inline constexpr std::array<ShortNumberText, short_number_bound> short_number_te
 inline char* write_plain_number(char* out, float value) {
   constexpr auto bound = static_cast<float>(entry_value_detail::short_number_bound);
   if (value >= 0 && value < bound) {
-    const auto whole = static_cast<std::size_t>(value);
+    // An int, not a size_t: it converts back to a float in one instruction.
+    const auto whole = static_cast<int>(value);
     if (static_cast<float>(whole) == value) {
       // Three characters are copied whatever the number's length, which the room allows;
       // those past its length are no part of what is written.
       const entry_value_detail::ShortNumberText& text =
-          entry_value_detail::short_number_texts[whole];
+          entry_value_detail::short_number_texts[static_cast<std::size_t>(whole)];
       std::copy_n(text.begin(), 3, out);
       return out + text[3];
     }
