@@ -1,29 +1,14 @@
 #include "forms/field_value_memory.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "forms/field_validation.h"
 #include "forms/field_value_text.h"
 #include "text/number_text.h"
 
 namespace brantwood {
-namespace {
-
-// Compared character by character rather than through a call to memcmp: a value is a few
-// characters long.
-bool same_text(std::string_view left, std::string_view right) {
-  if (left.size() != right.size()) {
-    return false;
-  }
-  for (std::size_t index = 0; index < left.size(); ++index) {
-    if (left[index] != right[index]) {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 void type_and_leave(const FieldDefinition& definition, int field, std::string_view value,
                     TypedValue& typed) {
@@ -34,37 +19,57 @@ void type_and_leave(const FieldDefinition& definition, int field, std::string_vi
   typed.number = definition.is_number() && !typed.refusal ? text_to_number(typed.text) : 0;
 }
 
-std::size_t FieldValueMemory::place_of(std::string_view value) {
-  // FNV-1a: values are a few characters long, too short to gain from a stronger hash.
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char character : value) {
-    hash = (hash ^ static_cast<unsigned char>(character)) * 1099511628211ULL;
+std::uint64_t FieldValueMemory::key_of(std::string_view value) {
+  if (value.size() <= packed_length) {
+    return packed_key(value);
   }
-  return static_cast<std::size_t>(hash) & (places_per_field - 1);
+  // FNV-1a over a longer value (a horse's name): such values are few and met once or twice.
+  std::uint64_t key = 14695981039346656037ULL;
+  for (const char character : value) {
+    key = (key ^ static_cast<unsigned char>(character)) * 1099511628211ULL;
+  }
+  return key | long_value_mark;
 }
 
-const TypedValue& FieldValueMemory::type_value(const FieldDefinition& definition, int field,
-                                               std::string_view value) {
+void FieldValueMemory::double_places(FieldMemory& memory) {
+  std::vector<Place> places(std::max(first_places, 2 * memory.places.size()));
+  const std::size_t last = places.size() - 1;
+  for (const Place& held : memory.places) {
+    if (held.value != 0) {
+      std::size_t place = first_place(held.key, places.size());
+      while (places[place].value != 0) {
+        place = (place + 1) & last;
+      }
+      places[place] = held;
+    }
+  }
+  memory.places = std::move(places);
+}
+
+const TypedValue& FieldValueMemory::type_new_value(const FieldDefinition& definition, int field,
+                                                   std::string_view value) {
   FieldMemory& memory = fields_.at(static_cast<std::size_t>(field - 1));
   if (memory.values.size() >= remembered_per_field) {
     type_and_leave(definition, field, value, fresh_);
     return fresh_;
   }
-  if (memory.places.empty()) {
-    memory.places.assign(places_per_field, 0);
-  }
-  // A field never holds more values than half its places, so a free place ends the probe.
-  std::size_t place = place_of(value);
-  while (const std::uint32_t held = memory.places.at(place)) {
-    Remembered& remembered = memory.values.at(held - 1);
-    if (same_text(remembered.value, value)) {
-      return remembered.typed;
+  make_room(memory);
+  // The places are never more than half full, so a free place ends the probe.
+  const std::uint64_t key = key_of(value);
+  const std::size_t last = memory.places.size() - 1;
+  std::size_t place = first_place(key, memory.places.size());
+  for (Place held = memory.places[place]; held.value != 0; held = memory.places[place]) {
+    if (held.key == key) {
+      Remembered& remembered = memory.values[held.value - 1];
+      if ((key & long_value_mark) != long_value_mark || remembered.value == value) {
+        return remembered.typed;
+      }
     }
-    place = (place + 1) & (places_per_field - 1);
+    place = (place + 1) & last;
   }
   Remembered& remembered = memory.values.emplace_back();
   remembered.value = value;
-  memory.places.at(place) = static_cast<std::uint32_t>(memory.values.size());
+  memory.places[place] = {key, static_cast<std::uint32_t>(memory.values.size())};
   type_and_leave(definition, field, value, remembered.typed);
   return remembered.typed;
 }

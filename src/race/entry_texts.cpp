@@ -1,5 +1,6 @@
 #include "race/entry_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -17,36 +18,34 @@ constexpr long three_digits_bound = 1000;
 
 char digit_of(long digit) { return static_cast<char>('0' + digit); }
 
-void append_whole_number(std::string& text, long whole) {
+char* write_whole_number(char* out, long whole) {
   // Most numbers of a race (codes, weights, ratings, places, ranks) have three digits at
   // most; they are written a digit at a time, which costs less than a conversion call.
   if (whole >= 0 && whole < three_digits_bound) {
     if (whole >= 100) {
-      text.push_back(digit_of(whole / 100));
+      *out++ = digit_of(whole / 100);
     }
     if (whole >= 10) {
-      text.push_back(digit_of(whole / 10 % 10));
+      *out++ = digit_of(whole / 10 % 10);
     }
-    text.push_back(digit_of(whole % 10));
-    return;
+    *out++ = digit_of(whole % 10);
+    return out;
   }
-  std::array<char, longest_whole_number> digits{};
-  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), whole);
-  text.append(digits.data(), result.ptr);
+  return std::to_chars(out, out + longest_whole_number, whole).ptr;
 }
 
 }  // namespace
 
-void append_plain_number(std::string& text, float value) {
+char* write_other_number(char* out, float value) {
   if (std::fabs(value) < exact_whole_limit) {
     const auto whole = static_cast<long>(value);
     if (static_cast<float>(whole) == value) {
-      append_whole_number(text, whole);
-      return;
+      return write_whole_number(out, whole);
     }
   }
   const std::string shown = number_to_text(value);
-  text.append(shown, shown.front() == ' ' ? 1 : 0);
+  const std::string_view plain = std::string_view(shown).substr(shown.front() == ' ' ? 1 : 0);
+  return std::copy_n(plain.begin(), std::min(plain.size(), longest_plain_number), out);
 }
 
 std::string plain_number_text(float value) {

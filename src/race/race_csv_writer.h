@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "race/race_output.h"
 
@@ -20,7 +21,7 @@ class RaceCsvWriter : public RaceOutput {
  private:
   std::ostream& out_;
   bool with_race_column_;
-  std::string lines_;
+  std::vector<char> lines_;  // room for the rows of the largest race so far
 };
 
 }  // namespace brantwood

@@ -3,6 +3,8 @@
 #include <csv.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -14,6 +16,7 @@ namespace {
 constexpr std::size_t block_size = std::size_t{64} * 1024;
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 constexpr int line_feed = '\n';
+constexpr int end_of_file = -1;  // what libcsv hands over as the end of the last row
 
 // What a column of the file holds.
 struct ColumnTarget {
@@ -21,6 +24,24 @@ struct ColumnTarget {
   Kind kind = Kind::ignored;
   std::size_t value = 0;  // for Kind::value: the entry value's index
 };
+
+bool is_separator(char character) {
+  return character == ',' || character == '\n' || character == '\r';
+}
+
+// The bytes of the word that equal the character: their top bits set, every other bit
+// clear. Exact for every byte (the sum cannot carry from one byte into the next).
+std::uint64_t bytes_equal_to(std::uint64_t word, char character) {
+  constexpr std::uint64_t each_byte = 0x0101010101010101ULL;
+  constexpr std::uint64_t low_seven_bits = 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t differences = word ^ (each_byte * static_cast<unsigned char>(character));
+  return ~(((differences & low_seven_bits) + low_seven_bits) | differences | low_seven_bits);
+}
+
+// The commas and line ends among the eight bytes of the word, as bytes_equal_to marks them.
+std::uint64_t separators_in(std::uint64_t word) {
+  return bytes_equal_to(word, ',') | bytes_equal_to(word, '\n') | bytes_equal_to(word, '\r');
+}
 
 // The fields of a race file are kept exactly, blanks included.
 int no_blanks_trimmed(unsigned char /*character*/) { return 0; }
@@ -106,30 +127,154 @@ class RaceFileReader::Parser {
     filled_ -= complete_;
     complete_ = 0;
     next_ = 0;
-    input_.read(block_.data(), static_cast<std::streamsize>(block_.size()));
+    const std::string_view text = read_block();
+    const bool at_end = input_.eof();
+    quote_seen_ = quote_seen_ || text.find('"') != std::string_view::npos;
+    if (!libcsv_reads_ && !quote_seen_ && split_plain_block(text, at_end)) {
+      finished_ = at_end;
+    } else {
+      libcsv_reads_ = true;
+      parse_with_libcsv(text, at_end);
+    }
+    throw_fault();
+    return true;
+  }
+
+  // The bytes carried over from the last block, then the next block of the file, without
+  // the byte order mark that may open it.
+  std::string_view read_block() {
+    input_.read(block_.data() + carried_, static_cast<std::streamsize>(block_.size() - carried_));
     if (input_.bad()) {
       throw RaceFileError(file_name_, 0, "cannot be read");
     }
-    std::string_view text(block_.data(), static_cast<std::size_t>(input_.gcount()));
+    std::string_view text(block_.data(), carried_ + static_cast<std::size_t>(input_.gcount()));
+    carried_ = 0;
     if (at_start_) {
       at_start_ = false;
       if (text.starts_with(byte_order_mark)) {
         text.remove_prefix(byte_order_mark.size());
       }
     }
-    quote_seen_ = quote_seen_ || text.find('"') != std::string_view::npos;
+    return text;
+  }
+
+  // Most race files hold no quote at all, and there a comma always ends a field and a
+  // line end a row: such text is split here, with no call per byte, which takes a
+  // fraction of libcsv's time. The fields and line ends go to take_field and
+  // end_row just as libcsv hands them over, so the rows, their lines and the faults are
+  // the same either way. Only whole lines are split; the start of a line the block ends
+  // inside is carried over to the next block. False, with nothing split, for a block
+  // that holds no line end at all (a line longer than a block): libcsv reads such a line.
+  bool split_plain_block(std::string_view text, bool at_end) {
+    std::size_t whole = text.find_last_of("\r\n") + 1;  // 0 when there is no line end
+    if (at_end) {
+      whole = text.size();
+    } else if (whole == 0 && text.size() == block_.size()) {
+      return false;
+    }
+    split_plain_lines(text.substr(0, whole), at_end);
+    const std::string_view rest = text.substr(whole);
+    std::copy(rest.begin(), rest.end(), block_.begin());
+    carried_ = rest.size();
+    return true;
+  }
+
+  // Splits quote-free text into lines, noting where each line's commas stand; text ends
+  // at a line end unless it ends the file.
+  void split_plain_lines(std::string_view text, bool at_end) {
+    line_start_ = 0;
+    commas_.clear();
+    std::size_t at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Eight bytes at a time: most bytes are neither a comma nor a line end, and a test of
+      // a byte at a time would cost three comparisons each.
+      for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        for (std::uint64_t found = separators_in(word); found != 0; found &= found - 1) {
+          const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+          take_separator(text, place);
+        }
+      }
+    }
+    for (; at < text.size(); ++at) {
+      if (is_separator(text[at])) {
+        take_separator(text, at);
+      }
+    }
+    if (at_end && line_start_ != text.size()) {
+      take_plain_line(text.substr(line_start_));
+      end_row(end_of_file);
+    }
+  }
+
+  // A comma or a line end at the place in the text being split.
+  void take_separator(std::string_view text, std::size_t place) {
+    const char character = text[place];
+    if (character == ',') {
+      commas_.push_back(place - line_start_);
+      return;
+    }
+    take_plain_line(text.substr(line_start_, place - line_start_));
+    end_row(character);
+    line_start_ = place + 1;
+    commas_.clear();
+  }
+
+  // The fields of a quote-free line whose commas are in commas_. An empty line has none
+  // (as in libcsv), but a line that is one empty field after a comma has two.
+  void take_plain_line(std::string_view line) {
+    if (line.empty()) {
+      return;
+    }
+    if (header_read_ && !fault_ && commas_.size() + 1 == targets_.size()) {
+      take_whole_row(line);
+      return;
+    }
+    // The header, a row with too many or too few fields, or a row after a fault: field by
+    // field, as libcsv would hand them over.
+    std::size_t start = 0;
+    for (const std::size_t comma : commas_) {
+      take_field(line.substr(start, comma - start));
+      start = comma + 1;
+    }
+    take_field(line.substr(start));
+  }
+
+  // A row with one field per column: the line is kept whole in the row, and each value
+  // points into it, which costs less than copying the values one by one. What the row
+  // receives is what take_field would give it.
+  void take_whole_row(std::string_view line) {
+    start_row();
+    ParsedRow& parsed = parsed_[filled_ - 1];
+    const std::size_t kept = parsed.row.keep_line(line);
+    std::size_t start = 0;
+    for (std::size_t column = 0; column < targets_.size(); ++column) {
+      const std::size_t end = column < commas_.size() ? commas_[column] : line.size();
+      const ColumnTarget& target = targets_[column];
+      if (target.kind == ColumnTarget::Kind::value) {
+        parsed.row.set_value_in_line(target.value, kept + start, end - start);
+      } else if (target.kind == ColumnTarget::Kind::race) {
+        parsed.race.assign(line.substr(start, end - start));
+      }
+      start = end + 1;
+    }
+    field_index_ = targets_.size();
+  }
+
+  // Once the file has shown a quote (or a line longer than a block), libcsv reads the rest
+  // of it. It starts at the start of a line: whatever was split before ended at a line end.
+  void parse_with_libcsv(std::string_view text, bool at_end) {
     if (csv_parse(&csv_, text.data(), text.size(), on_field, on_row_end, this) != text.size() &&
         !fault_) {
       note_fault(current_line_, "quotes that do not pair up");
     }
-    if (input_.eof()) {
+    if (at_end) {
       finished_ = true;
       if (csv_fini(&csv_, on_field, on_row_end, this) != 0 && !fault_) {
         note_fault(current_line_, "the file ends inside a quoted field");
       }
     }
-    throw_fault();
-    return true;
   }
 
   static void on_field(void* data, std::size_t length, void* self) {
@@ -260,12 +405,16 @@ class RaceFileReader::Parser {
   std::string file_name_;
   std::vector<char> block_;
   csv_parser csv_{};
+  std::size_t line_start_ = 0;       // where the line being split starts in its text
+  std::vector<std::size_t> commas_;  // where its commas stand, from its start
+  std::size_t carried_ = 0;          // the bytes at the start of block_ that the last block left
   bool at_start_ = true;
   bool finished_ = false;
 
   std::size_t current_line_ = 1;
   std::size_t newlines_in_row_ = 0;
-  bool quote_seen_ = false;  // a quote anywhere in the file so far
+  bool quote_seen_ = false;    // a quote anywhere in the file so far
+  bool libcsv_reads_ = false;  // libcsv reads from here on
   std::size_t field_index_ = 0;
 
   bool header_read_ = false;

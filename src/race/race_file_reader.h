@@ -20,9 +20,10 @@ class RaceRow {
   std::size_t line = 0;  // the line of the file where the row starts
 
   // The text of entry value 0 to 16 (horse_name first); valid until the row changes.
+  // Unchecked: the row's reader and its checks read every value of every row.
   [[nodiscard]] std::string_view value(std::size_t index) const {
-    const Span& span = spans_.at(index);
-    return std::string_view(text_).substr(span.start, span.length);
+    const Span& span = spans_[index];
+    return {text_.data() + span.start, span.length};
   }
 
   // Empties the row for the values of another horse, keeping its storage.
@@ -31,6 +32,18 @@ class RaceRow {
   void set_value(std::size_t index, std::string_view text) {
     spans_.at(index) = {text_.size(), text.size()};
     text_.append(text);
+  }
+  // Keeps a whole line of the file in the row, so that its values need not be copied one
+  // by one; returns where the line starts in the row's text.
+  std::size_t keep_line(std::string_view text) {
+    const std::size_t start = text_.size();
+    text_.append(text);
+    return start;
+  }
+  // Gives entry value 0 to 16 the part of the kept line that starts at start (as
+  // keep_line returned it, plus the value's place in the line) and is length long.
+  void set_value_in_line(std::size_t index, std::size_t start, std::size_t length) {
+    spans_.at(index) = {start, length};
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "race/race_json_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "race/entry_texts.h"
@@ -38,15 +39,29 @@ std::string_view order_name(RankOrder order) {
   return order == RankOrder::with_speed ? rating_with_speed_column : rating_without_speed_column;
 }
 
+// What comes before each entry value of a horse's object: the comma and the value's
+// column as a key (`,"horse_name":`), made once so that a horse takes one append a key.
+const std::array<std::string, entry_value_count>& value_keys() {
+  static const std::array<std::string, entry_value_count> keys = [] {
+    std::array<std::string, entry_value_count> made;
+    for (std::size_t index = 0; index < entry_value_count; ++index) {
+      made[index].push_back(',');
+      append_key(made[index], value_columns[index]);
+    }
+    return made;
+  }();
+  return keys;
+}
+
 // One horse as a JSON object, its values under their columns' names.
 void append_horse(std::string& json, const RatedHorse& horse, std::size_t rank,
                   bool ranks_otherwise) {
   json.append("{\"rank\":");
   append_plain_number(json, static_cast<float>(rank));
   json.append(ranks_otherwise ? ",\"ranks_otherwise\":true" : ",\"ranks_otherwise\":false");
+  const std::array<std::string, entry_value_count>& keys = value_keys();
   for (std::size_t index = 0; index < entry_value_count; ++index) {
-    json.push_back(',');
-    append_key(json, value_columns[index]);
+    json.append(keys[index]);
     if (is_number_value(index)) {
       append_plain_number(json, number_value(horse.entry, index));
     } else {

@@ -10,9 +10,16 @@
 namespace brantwood {
 namespace {
 
-void say(std::ostream& report, std::string line) {
-  line.push_back('\n');
-  report.write(line.data(), static_cast<std::streamsize>(line.size()));
+// The lines of a race's refusals and warnings are gathered and said in one piece before
+// the race is written: for `brantwood rate` the report is standard error, unbuffered, and
+// tied to the output, whose stream each write to it flushes.
+void note(std::string& said, const std::string& line) { said.append(line).push_back('\n'); }
+
+void say(std::ostream& report, std::string& said) {
+  if (!said.empty()) {
+    report.write(said.data(), static_cast<std::streamsize>(said.size()));
+    said.clear();
+  }
 }
 
 }  // namespace
@@ -24,6 +31,7 @@ RatedCount rate_races(RaceFileReader& reader, RaceOutput& output, RankOrder orde
   RaceList race;
   FieldTexts texts;
   FieldValueMemory memory;
+  std::string said;
   while (reader.next_race(rows)) {
     // The race's places are reused from one race to the next, strings and all.
     race.resize(rows.rows.size());
@@ -31,13 +39,13 @@ RatedCount rate_races(RaceFileReader& reader, RaceOutput& output, RankOrder orde
     for (const RaceRow& row : rows.rows) {
       RatedHorse& horse = race[rated];
       if (const auto rejection = entry_from_row(row, texts, horse.entry, memory)) {
-        say(report, refusal_line(reader.file_name(), row.line, *rejection));
+        note(said, refusal_line(reader.file_name(), row.line, *rejection));
         ++count.refused;
         continue;
       }
       const std::vector<ReviewDoubt> doubts = review_doubts(horse.entry);
       for (const ReviewDoubt& doubt : doubts) {
-        say(report, doubt_line(reader.file_name(), row.line, doubt));
+        note(said, doubt_line(reader.file_name(), row.line, doubt));
       }
       if (!doubts.empty()) {
         ++count.doubtful;
@@ -47,6 +55,7 @@ RatedCount rate_races(RaceFileReader& reader, RaceOutput& output, RankOrder orde
       horse.rating_without_speed = ratings.rating_without_speed;
       ++rated;
     }
+    say(report, said);
     if (rated == 0) {
       continue;
     }

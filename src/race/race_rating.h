@@ -20,8 +20,9 @@ struct RatedCount {
 // Reads the races of the file one after another. Every row meets the checks of a typed
 // entry (entry_from_row): a refused row is left out and its refusal_line goes to report;
 // a row the review would question is rated, and a doubt_line for each doubt goes to
-// report. Each race with a horse rated is ranked in the order asked for and written to
-// the output; the output is not finished. Only one race is held at a time. Throws
+// report. A race's report lines go out in one write, before the race is written. Each race
+// with a horse rated is ranked in the order asked for and written to the output; the
+// output is not finished. Only one race is held at a time. Throws
 // RaceFileError as the reader does, after writing the races before the fault.
 RatedCount rate_races(RaceFileReader& reader, RaceOutput& output, RankOrder order,
                       std::ostream& report);

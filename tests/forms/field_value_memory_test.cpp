@@ -58,6 +58,49 @@ TEST(FieldValueMemory, GivesWhatTypingAndLeavingGiveTheFirstTimeAndAfter) {
   }
 }
 
+// Values short and long, met again after the field's table of values has grown several
+// times: values that differ in a single character or only in length keep their own outcome.
+TEST(FieldValueMemory, KeepsEachValuesOwnOutcomeAsTheFieldFillsUp) {
+  FieldDefinition number = field_of("N", "####");
+  number.minimum = 0;
+  number.maximum = 400;
+  const FieldDefinition name = field_of("C", "UUUUUUUUUUUUUUUUUUUU");
+  std::vector<std::string> values = {std::string("7\0", 2), "1234567", "12345678", "aaaa", "aaaaa"};
+  // Every value of up to seven letters a and b: values alike but for a character or two.
+  for (std::size_t length = 1; length <= 7; ++length) {
+    for (std::size_t bits = 0; bits < (std::size_t{1} << length); ++bits) {
+      std::string value;
+      for (std::size_t index = 0; index < length; ++index) {
+        value.push_back((bits >> index & 1) != 0 ? 'b' : 'a');
+      }
+      values.push_back(value);
+    }
+  }
+  // Values of every length up to eight, and each of them with one character changed.
+  for (std::size_t length = 1; length <= 8; ++length) {
+    const std::string value = std::string("abcdefgh").substr(0, length);
+    values.push_back(value);
+    for (std::size_t changed = 0; changed < length; ++changed) {
+      values.push_back(value);
+      values.back()[changed] = 'z';
+    }
+  }
+  for (int value = 0; value < 200; ++value) {
+    values.push_back(std::to_string(value));
+    values.push_back(std::to_string(value) + " ");
+    values.push_back("horse number " + std::to_string(value));
+  }
+  FieldValueMemory memory;
+  for (int round = 1; round <= 2; ++round) {
+    for (const std::string& value : values) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      expect_same_outcome(memory.type_value(number, 1, value), typed_afresh(number, 1, value),
+                          value);
+      expect_same_outcome(memory.type_value(name, 2, value), typed_afresh(name, 2, value), value);
+    }
+  }
+}
+
 // A field whose memory is full still types every value, new or old, as typing does.
 TEST(FieldValueMemory, TypesValuesAfreshOnceAFieldIsFull) {
   const FieldDefinition name = field_of("C", "UUUUUUUUUU");

@@ -32,6 +32,9 @@ TEST(PlainNumberText, WritesWholeNumbersWithoutAPointAndOthersAsTheProgramDoes) 
       {-2.75F, "-2.75"},
       {123.4F, "123.4"},
       {1e-7F, "1e-07"},
+      {-1.1754944e-38F, "-1.175494e-38"},  // as long as a number's text gets
+      {-3.4028235e38F, "-3.402823e+38"},
+      {0.0001234567F, "0.0001234567"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(plain_number_text(c.value), c.text) << c.value;

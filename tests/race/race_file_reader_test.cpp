@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 #include <string>
@@ -225,6 +226,125 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"horse_name,sex\nA,M\n\"B,F\n",
                   "race.csv:3: the file ends inside a quoted field"}),
     [](const auto& fault_case) { return "case" + std::to_string(fault_case.index); });
+
+// Everything a reading gives, written out: each race's name, each row's line and values,
+// and the fault that stopped the reading, if any.
+std::string reading_of(const std::string& text) {
+  std::istringstream input(text);
+  RaceFileReader reader(input, "race.csv");
+  std::string reading;
+  try {
+    RaceRows race;
+    while (reader.next_race(race)) {
+      reading += "race [" + race.race + "]\n";
+      for (const RaceRow& row : race.rows) {
+        reading += std::to_string(row.line) + ":";
+        for (std::size_t index = 0; index < entry_value_count; ++index) {
+          reading += " [" + std::string(row.value(index)) + "]";
+        }
+        reading += "\n";
+      }
+    }
+  } catch (const RaceFileError& error) {
+    reading += std::string("fault ") + error.what() + "\n";
+  }
+  return reading;
+}
+
+// The same text with its first field put in quotes, which means the same to a CSV reader
+// but sends the whole file through the reading of quoted text.
+std::string with_first_field_quoted(std::string text) {
+  const std::size_t start =
+      text.find_first_not_of("\r\n", text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+  if (start == std::string::npos) {
+    return text;
+  }
+  const std::size_t end = std::min(text.find_first_of(",\r\n", start), text.size());
+  text.insert(end, "\"");
+  text.insert(start, "\"");
+  return text;
+}
+
+// Text without a quote is split by a reading of its own; text with quotes goes through
+// libcsv. Both must give the same rows, lines and faults.
+class QuoteFreeReading : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(QuoteFreeReading, GivesWhatTheReadingOfQuotedTextGives) {
+  const std::string text = GetParam();
+  const std::string quoted = with_first_field_quoted(text);
+  ASSERT_NE(quoted, text) << "the case must have a field to quote";
+  EXPECT_EQ(reading_of(text), reading_of(quoted));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEndsAndFields, QuoteFreeReading,
+    ::testing::Values(
+        "race,horse_name,sex\n1,A,M\n1,B,F\n2,C,N\n",     // line feeds
+        "race,horse_name,sex\r\n1,A,M\r\n2,B,F\r\n",      // carriage return and line feed
+        "horse_name,sex\rA,M\rB,F\r",                     // carriage returns alone
+        "horse_name,sex\r\rA,M\n\r\nB,F\n\n\n",           // empty lines of every kind
+        "\n\r\nhorse_name,sex\nA,M\n",                    // empty lines before the header
+        "horse_name,sex\nA,M\nB,F",                       // no line end after the last row
+        "horse_name,sex\nA,M\nB,",                        // the last row ends in an empty field
+        "horse_name,sex\nA,\n,F\n,\n",                    // empty fields at either end
+        "horse_name\nA\n\nB\n",                           // one column, an empty line between
+        "\xEF\xBB\xBFhorse_name,sex\r\nA,M\r\n",          // a byte order mark
+        " horse_name,sex\nA,M\n",                         // a blank belongs to the column's name
+        "horse_name,sex\n A , M \n\t,\tF\n",              // blanks and tabs belong to the field
+        "horse_name,sex\nA,M\nB,F,X\n",                   // a field too many
+        "horse_name,sex\r\n\r\nA\r\n",                    // a field too few, after an empty line
+        "horse_name,colour\nA,bay\n",                     // an unknown column
+        "sex,horse_name,sex\nM,A,F\n",                    // a column twice
+        "horse_name,sex\n",                               // a header alone
+        "horse_name,sex",                                 // a header without a line end
+        "horse_name,sex\nA,M\n\xC3\x89LAN,F\n\x01,N\n"),  // bytes beyond ASCII and controls
+    [](const auto& text_case) { return "case" + std::to_string(text_case.index); });
+
+// A file of many blocks whose blocks end anywhere: inside a field, between the carriage
+// return and the line feed of a line end, in a run of empty lines.
+std::string many_block_file(std::string_view line_end) {
+  std::string text = "race,horse_name,sex,speed_rating";
+  text += line_end;
+  for (int horse = 0; horse < 30000; ++horse) {
+    text += std::to_string(horse / 7) + ",HORSE " + std::to_string(horse) + ",M," +
+            std::to_string(horse % 131);
+    text += line_end;
+    if (horse % 13 == 0) {
+      text += line_end;
+    }
+  }
+  return text;
+}
+
+TEST(RaceFileReader, AQuoteFreeFileOfManyBlocksReadsAsAQuotedOne) {
+  for (const std::string_view line_end : {"\n", "\r\n", "\r"}) {
+    const std::string text = many_block_file(line_end);
+    EXPECT_EQ(reading_of(text), reading_of(with_first_field_quoted(text)))
+        << "line end of " << line_end.size() << " characters";
+  }
+}
+
+TEST(RaceFileReader, AQuoteFarIntoTheFileHandsTheRestToTheReadingOfQuotedText) {
+  std::string text = many_block_file("\r\n");
+  // Far past the first block, a quoted name holding a comma, and after it a line longer
+  // than a block.
+  const std::size_t far = text.find("\r\n", text.size() / 2) + 2;
+  text.insert(far, "0,\"QUOTED, WITH A COMMA\",M,5\r\n");
+  const std::size_t farther = text.find("\r\n", far + text.size() / 4) + 2;
+  text.insert(farther, "0," + std::string(100000, 'L') + ",F,9\r\n");
+  const std::string reading = reading_of(text);
+  EXPECT_EQ(reading, reading_of(with_first_field_quoted(text)));
+  EXPECT_NE(reading.find("[QUOTED, WITH A COMMA]"), std::string::npos);
+  EXPECT_NE(reading.find(std::string(100000, 'L')), std::string::npos);
+}
+
+TEST(RaceFileReader, ALineLongerThanABlockInAQuoteFreeFileIsRead) {
+  std::string text = "horse_name,sex\nA,M\n" + std::string(200000, 'N') + ",F\nB,N\n";
+  const std::string reading = reading_of(text);
+  EXPECT_EQ(reading, reading_of(with_first_field_quoted(text)));
+  EXPECT_NE(reading.find("3: [" + std::string(200000, 'N') + "]"), std::string::npos);
+  EXPECT_NE(reading.find("4: [B]"), std::string::npos);
+}
 
 TEST(RaceFileReader, AStreamThatFailsCannotBeRead) {
   std::istringstream input("horse_name\nA\n");
