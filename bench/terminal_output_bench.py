@@ -35,7 +35,7 @@ IDLE_SECONDS = 3.0
 class Program:
     """The binary in a pseudo-terminal, its output fed to a terminal emulator."""
 
-    def __init__(self, binary):
+    def __init__(self, binary, arguments=()):
         self.directory = tempfile.mkdtemp(prefix="brantwood-bench-")
         with open(os.path.join(self.directory, "cap.cfg"), "w") as file:
             file.write("C\r\n")
@@ -45,7 +45,7 @@ class Program:
         self.screen = _Screen(COLUMNS, ROWS)
         self.stream = _Stream(self.screen)
         self.started = time.monotonic()
-        self.child = pexpect.spawn(os.path.abspath(binary), [], cwd=self.directory,
+        self.child = pexpect.spawn(os.path.abspath(binary), list(arguments), cwd=self.directory,
                                    env=environment, dimensions=(ROWS, COLUMNS))
         self.last_byte_at = self.started
 
@@ -241,6 +241,9 @@ def main(binary):
         keys = [b"a" if n % 2 == 0 else key_bytes("backspace", TERM) for n in range(CPU_KEYS)]
         per_key = cpu_per_key(program, keys)
         report.add("CPU per key", per_key, "<= 100 us", "us", per_key <= 100)
+        floor = echo_cpu_per_key(keys)
+        report.add("  the same keys echoed by cat (no target)", floor, "this machine's", "us",
+                   True)
 
         peak = program.status_field("VmHWM") / 1024
         report.add("peak RSS (VmHWM)", peak, "<= 5.3 MB", "MB", peak <= 5.3)
@@ -248,6 +251,18 @@ def main(binary):
         program.close()
     order_form(binary, report)
     report.print()
+
+
+def echo_cpu_per_key(keys):
+    """What the machine charges any program for a key: cat in raw mode reads each key and
+    writes it back (one read, one write, one sleep), in the same kind of pseudo-terminal."""
+    program = Program("/bin/sh", ["-c", "stty raw -echo && exec cat"])
+    try:
+        program.child.expect_exact(b"", timeout=1)
+        time.sleep(0.2)
+        return cpu_per_key(program, keys)
+    finally:
+        program.close()
 
 
 def order_form(binary, report):

@@ -1,6 +1,7 @@
 #include "screen/screen_grid.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "screen/colors.h"
 #include "screen/program_error.h"
@@ -10,6 +11,11 @@ namespace {
 
 std::uint8_t palette_color(int color) {
   return static_cast<std::uint8_t>(std::clamp(color, 0, pc_color::palette_size - 1));
+}
+
+std::uint64_t next_row_change() {
+  static std::atomic<std::uint64_t> changes{0};
+  return changes.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 bool on_screen(int row, int column) {
@@ -41,6 +47,9 @@ void ScreenGrid::place_cursor(int row, int column) {
 void ScreenGrid::clear() {
   const Cell blank{' ', palette_color(foreground_), palette_color(background_)};
   cells_.fill(blank);
+  for (int row = 1; row <= screen_rows; ++row) {
+    mark_row_changed(row);
+  }
   cursor_row_ = 1;
   cursor_column_ = 1;
   ++version_;
@@ -67,17 +76,20 @@ void ScreenGrid::put_character(unsigned char character) {
   }
   at(cursor_row_, cursor_column_) =
       Cell{character, palette_color(foreground_), palette_color(background_)};
+  mark_row_changed(cursor_row_);
   ++cursor_column_;
 }
 
 void ScreenGrid::put_at_cursor(unsigned char character, int foreground, int background) {
   at(cursor_row_, cursor_column()) =
       Cell{character, palette_color(foreground), palette_color(background)};
+  mark_row_changed(cursor_row_);
   ++version_;
 }
 
 void ScreenGrid::set_cell(int row, int column, Cell cell) {
   at(row, column) = cell;
+  mark_row_changed(row);
   ++version_;
 }
 
@@ -98,6 +110,14 @@ Cell& ScreenGrid::at(int row, int column) {
   const auto index =
       (static_cast<std::size_t>(row - 1) * screen_columns) + static_cast<std::size_t>(column - 1);
   return cells_[index];
+}
+
+void ScreenGrid::mark_row_changed(int row) {
+  row_changes_[static_cast<std::size_t>(row - 1)] = next_row_change();
+}
+
+std::uint64_t ScreenGrid::row_change(int row) const {
+  return row_changes_.at(static_cast<std::size_t>(row - 1));
 }
 
 std::string ScreenGrid::row_text(int row) const {

@@ -79,9 +79,14 @@ class ScreenGrid {
   // Bumped by every change to cells or cursor, so a renderer can tell what is new.
   std::uint64_t version() const { return version_; }
 
+  // A number given to the row's cells at each change, never given twice in the program
+  // (whatever the grid), so a renderer that saw the same number has these cells already.
+  std::uint64_t row_change(int row) const;
+
  private:
   void put_character(unsigned char character);
   Cell& at(int row, int column);
+  void mark_row_changed(int row);
 
   std::array<Cell, static_cast<std::size_t>(screen_rows) * screen_columns> cells_{};
   int cursor_row_ = 1;
@@ -92,6 +97,7 @@ class ScreenGrid {
   int background_ = 0;
   int border_ = 0;
   std::uint64_t version_ = 0;
+  std::array<std::uint64_t, screen_rows> row_changes_{};
 };
 
 }  // namespace brantwood

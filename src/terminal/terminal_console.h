@@ -103,7 +103,6 @@ class TerminalConsole : public GridConsole {
   // Key reading (terminal_input.cpp).
   std::optional<Key> next_waiting_key(int reads);
   std::optional<Key> read_ready_key();
-  std::optional<Key> take_input(int status, unsigned int input);
   void set_curses_timeout(int timeout_ms);
   std::optional<Key> translate_input(int status, unsigned int input);
   bool refused_under_notice();

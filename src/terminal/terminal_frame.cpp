@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #include "screen/colors.h"
 #include "terminal/terminal_picture.h"
@@ -79,6 +80,11 @@ const std::array<CellLook, color_pairs>& pair_looks(ColorDepth depth) {
   return none;
 }
 
+std::uint64_t new_row_mark() {
+  static std::atomic<std::uint64_t> marks{0};
+  return marks.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 // Where the screen's rows and columns fall on the terminal: centred, its first shown row
 // the first row of the screen or (without_top_row) the second.
 struct ScreenPlace {
@@ -96,7 +102,11 @@ void compose_row(const ScreenGrid& grid, int row, const ScreenPlace& place, Colo
                  bool unicode, TerminalFrame& frame) {
   const std::array<char32_t, pc_characters>& characters = shown_characters(unicode);
   const std::array<CellLook, color_pairs>& looks = pair_looks(depth);
-  FrameCell* shown = &frame.at(place.top + row - place.first_row, place.left);
+  const int frame_row = place.top + row - place.first_row;
+  if (!frame.row_marks.empty()) {
+    frame.row_marks[static_cast<std::size_t>(frame_row)] = new_row_mark();
+  }
+  FrameCell* shown = &frame.at(frame_row, place.left);
   for (const Cell& cell : grid.row_cells(row)) {
     const auto pair =
         (static_cast<std::size_t>(cell.foreground) * pc_color::palette_size) + cell.background;
@@ -173,7 +183,9 @@ const TerminalFrame& FrameComposer::compose(const ScreenGrid& grid, int rows, in
                                             ColorDepth depth, bool unicode) {
   const Layout layout{rows, columns, depth, unicode, grid.border()};
   if (!composed_ || !(layout == layout_) || screen_fit(rows, columns) == ScreenFit::too_small) {
+    frame_.row_marks.assign(static_cast<std::size_t>(std::max(rows, 1)), 0);
     compose_frame(grid, rows, columns, depth, unicode, frame_);
+    std::generate(frame_.row_marks.begin(), frame_.row_marks.end(), new_row_mark);
     composed_ = true;
     layout_ = layout;
     remember_rows(grid);
@@ -181,11 +193,10 @@ const TerminalFrame& FrameComposer::compose(const ScreenGrid& grid, int rows, in
   }
   const ScreenPlace place = screen_place(first_shown_row(rows, columns), frame_);
   for (int row = place.first_row; row <= screen_rows; ++row) {
-    const std::span<const Cell, screen_columns> cells = grid.row_cells(row);
-    Row& source = source_rows_[static_cast<std::size_t>(row - 1)];
-    if (!std::equal(cells.begin(), cells.end(), source.begin())) {
+    std::uint64_t& composed = composed_changes_[static_cast<std::size_t>(row - 1)];
+    if (grid.row_change(row) != composed) {
       compose_row(grid, row, place, depth, unicode, frame_);
-      std::copy(cells.begin(), cells.end(), source.begin());
+      composed = grid.row_change(row);
     }
   }
   place_cursor(grid, place, frame_);
@@ -196,8 +207,7 @@ void FrameComposer::forget() { composed_ = false; }
 
 void FrameComposer::remember_rows(const ScreenGrid& grid) {
   for (int row = 1; row <= screen_rows; ++row) {
-    const std::span<const Cell, screen_columns> cells = grid.row_cells(row);
-    std::copy(cells.begin(), cells.end(), source_rows_[static_cast<std::size_t>(row - 1)].begin());
+    composed_changes_[static_cast<std::size_t>(row - 1)] = grid.row_change(row);
   }
 }
 

@@ -40,6 +40,9 @@ struct TerminalFrame {
   int cursor_row = 0;
   int cursor_column = 0;
   CursorLook cursor = CursorLook::hidden;
+  // A mark for each row that no other content of that row ever has (0, or none at all:
+  // unmarked): a painter that drew a row with the same mark need not read it again.
+  std::vector<std::uint64_t> row_marks;
 
   const FrameCell& at(int row, int column) const;
   FrameCell& at(int row, int column);
@@ -60,7 +63,8 @@ void compose_frame(const ScreenGrid& grid, int rows, int columns, ColorDepth dep
                    TerminalFrame& frame);
 
 // Composes the frame again at every update, working out only the rows of the screen that
-// changed since the frame before (a typed key changes one or two).
+// changed since the frame before (a typed key changes one or two), so that an update
+// touches little memory besides them.
 class FrameComposer {
  public:
   const TerminalFrame& compose(const ScreenGrid& grid, int rows, int columns, ColorDepth depth,
@@ -78,14 +82,12 @@ class FrameComposer {
     int border = 0;
     bool operator==(const Layout&) const = default;
   };
-  using Row = std::array<Cell, screen_columns>;
-
   void remember_rows(const ScreenGrid& grid);
 
   TerminalFrame frame_;
   bool composed_ = false;
   Layout layout_;
-  std::array<Row, screen_rows> source_rows_{};
+  std::array<std::uint64_t, screen_rows> composed_changes_{};
 };
 
 // The frame as text, for a test to compare with what a terminal emulator made of the

@@ -84,7 +84,11 @@ std::optional<Key> TerminalConsole::next_waiting_key(int reads) {
       curses_may_hold_input_ = false;
       return std::nullopt;
     }
-    if (auto key = take_input(status, input)) {
+    idle_wakes_ = 0;
+    // Bytes left from a sequence that did not match may follow: curses is asked again
+    // until it has nothing.
+    curses_may_hold_input_ = true;
+    if (auto key = translate_input(status, input)) {
       return key;
     }
   }
@@ -100,17 +104,14 @@ std::optional<Key> TerminalConsole::read_ready_key() {
     curses_may_hold_input_ = true;  // nothing read: the next wait asks again, then sleeps
     return std::nullopt;
   }
-  return take_input(status, input);
-}
-
-std::optional<Key> TerminalConsole::take_input(int status, unsigned int input) {
   idle_wakes_ = 0;
-  // Curses reads ahead only to match a key's sequence, which starts with a control
-  // character: after a printable one it holds nothing more.
-  const bool plain_character = status != KEY_CODE_YES && input >= first_printable &&
-                               input != delete_character &&
-                               (input < first_non_ascii || input >= first_non_control_above_ascii);
-  curses_may_hold_input_ = !plain_character;
+  // Curses read this from nothing held: it holds something now only where a sequence
+  // it began to match (one that starts with a control character) did not match, and
+  // gave back its first character. A printable character or a whole key leaves nothing.
+  const bool whole = status == KEY_CODE_YES ||
+                     (input >= first_printable && input != delete_character &&
+                      (input < first_non_ascii || input >= first_non_control_above_ascii));
+  curses_may_hold_input_ = !whole;
   return translate_input(status, input);
 }
 

@@ -107,6 +107,7 @@ TerminalPainter::TerminalPainter(TerminalCapabilities capabilities, ColorDepth d
 
 void TerminalPainter::forget() {
   std::fill(shown_.cells.begin(), shown_.cells.end(), unknown_cell);
+  std::fill(shown_.row_marks.begin(), shown_.row_marks.end(), 0);
   region_unknown_ = true;
   shown_.cursor_known = false;
   shown_.wrap_pending = false;
@@ -169,6 +170,7 @@ void TerminalPainter::resize_to(const TerminalFrame& wanted) {
   rows_ = wanted.rows;
   columns_ = wanted.columns;
   shown_.cells.assign(wanted.cells.size(), unknown_cell);
+  shown_.row_marks.assign(static_cast<std::size_t>(rows_), 0);
   shown_.cursor_known = false;
   region_unknown_ = true;
 }
@@ -184,6 +186,7 @@ void TerminalPainter::clear_and_paint(const TerminalFrame& wanted, const CellLoo
   set_look(look);
   out_ += caps_.clear_screen;
   std::fill(shown_.cells.begin(), shown_.cells.end(), FrameCell{U' ', look});
+  std::fill(shown_.row_marks.begin(), shown_.row_marks.end(), 0);
   shown_.wrap_pending = false;
   shown_.cursor_known = true;
   shown_.cursor_row = 0;
@@ -241,23 +244,33 @@ std::optional<CellLook> TerminalPainter::clearing_look(const TerminalFrame& want
   return look;
 }
 
+// A row whose mark is the one it had when it was drawn is shown already, without reading
+// its cells.
 bool TerminalPainter::row_unchanged(const TerminalFrame& wanted, int row) const {
+  const auto index = static_cast<std::size_t>(row);
+  if (index < wanted.row_marks.size() && index < shown_.row_marks.size() &&
+      wanted.row_marks[index] != 0 && wanted.row_marks[index] == shown_.row_marks[index]) {
+    return true;
+  }
   return std::memcmp(&wanted.at(row, 0), &shown(row, 0),
                      static_cast<std::size_t>(columns_) * sizeof(FrameCell)) == 0;
 }
 
 void TerminalPainter::paint_row(const TerminalFrame& wanted, int row) {
-  if (row_unchanged(wanted, row)) {
-    return;
-  }
-  for (int column = 0; column < columns_;) {
-    if (shown(row, column) == wanted.at(row, column)) {
-      ++column;
-      continue;
+  if (!row_unchanged(wanted, row)) {
+    for (int column = 0; column < columns_;) {
+      if (shown(row, column) == wanted.at(row, column)) {
+        ++column;
+        continue;
+      }
+      const Run run = changed_run(wanted, row, column);
+      paint_run(wanted.at(row, column), run);
+      column += run.count;
     }
-    const Run run = changed_run(wanted, row, column);
-    paint_run(wanted.at(row, column), run);
-    column += run.count;
+  }
+  const auto index = static_cast<std::size_t>(row);
+  if (index < shown_.row_marks.size()) {
+    shown_.row_marks[index] = index < wanted.row_marks.size() ? wanted.row_marks[index] : 0;
   }
 }
 

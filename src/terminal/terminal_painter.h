@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ class TerminalPainter {
   // whole to try two ways of drawing a new picture and keep the shorter.
   struct Shown {
     std::vector<FrameCell> cells;
+    // The frame's mark of each row as drawn (0: none).
+    std::vector<std::uint64_t> row_marks;
     bool cursor_known = false;
     bool wrap_pending = false;
     int cursor_row = 0;
