@@ -118,30 +118,33 @@ Rejection check_class_move(const FieldTexts& field_text) {
   return std::nullopt;
 }
 
-struct FieldCheck {
-  int field;
-  Check check;
-};
+// The form's own check of each field, by field number; fields without one hold nothing.
+// Indexed rather than searched: a file of horses asks for it seventeen times a horse.
+constexpr std::size_t checked_fields = horse_field::class_move + 1;
+using FieldCheckTable = std::array<Check, checked_fields>;
 
-constexpr std::array<FieldCheck, 7> field_checks = {{
-    {horse_field::speed_rating, check_speed_rating},
-    {horse_field::track_variant, check_track_variant},
-    {horse_field::half_mile_time, check_half_mile_time},
-    {horse_field::final_time, check_final_time},
-    {horse_field::sex, check_sex},
-    {horse_field::lengths_behind, check_lengths_behind},
-    {horse_field::class_move, check_class_move},
-}};
+constexpr FieldCheckTable make_field_checks() {
+  FieldCheckTable checks{};
+  checks.at(horse_field::speed_rating) = check_speed_rating;
+  checks.at(horse_field::track_variant) = check_track_variant;
+  checks.at(horse_field::half_mile_time) = check_half_mile_time;
+  checks.at(horse_field::final_time) = check_final_time;
+  checks.at(horse_field::sex) = check_sex;
+  checks.at(horse_field::lengths_behind) = check_lengths_behind;
+  checks.at(horse_field::class_move) = check_class_move;
+  return checks;
+}
+
+constexpr FieldCheckTable field_checks = make_field_checks();
 
 }  // namespace
 
 FieldVerdict check_horse_field(int field, const FieldTexts& field_text) {
-  for (const FieldCheck& entry : field_checks) {
-    if (entry.field == field) {
-      return entry.check(field_text);
-    }
+  if (field < 0 || static_cast<std::size_t>(field) >= field_checks.size()) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  const Check check = field_checks[static_cast<std::size_t>(field)];
+  return check != nullptr ? check(field_text) : std::nullopt;
 }
 
 }  // namespace brantwood
