@@ -1,6 +1,5 @@
 #include "handicap/horse_entry_check.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "forms/field_format.h"
@@ -9,6 +8,7 @@
 #include "forms/field_value_text.h"
 #include "handicap/field_checks.h"
 #include "handicap/horse_form.h"
+#include "text/plain_text.h"
 
 namespace brantwood {
 namespace {
@@ -24,16 +24,6 @@ FieldVerdict check_one_field(const FieldTable& table, const FieldTexts& field_te
     return verdict;
   }
   return check_horse_field(field, field_text);
-}
-
-// Puts the text in place of the one held. A field's text keeps its length from one horse
-// to the next, so its characters are mostly just overwritten, without a call.
-void put_text(std::string& held, std::string_view text) {
-  if (held.size() == text.size()) {
-    std::copy(text.begin(), text.end(), held.begin());
-  } else {
-    held.assign(text);
-  }
 }
 
 // Field by field in form order: the value typed into its field and the field left

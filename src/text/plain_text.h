@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,16 @@ constexpr char to_upper(char character) {
 constexpr char to_lower(char character) {
   return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a')
                                               : character;
+}
+
+// Puts the text in place of the one held. A text that keeps its length (a form field's,
+// from one horse to the next) has its characters overwritten inline, without a call.
+inline void put_text(std::string& held, std::string_view text) {
+  if (held.size() == text.size()) {
+    std::copy(text.begin(), text.end(), held.begin());
+  } else {
+    held.assign(text);
+  }
 }
 
 // The text with every letter A to Z in lower case.
