@@ -5,6 +5,7 @@
 
 #include "handicap/horse_entry.h"
 #include "text/number_text.h"
+#include "text/plain_text.h"
 
 namespace brantwood {
 namespace {
@@ -36,7 +37,7 @@ Rejection reject(int field, std::string_view text, Tone tone = warning_tone) {
 }
 
 bool outside(std::string_view text, std::string_view lowest, std::string_view highest) {
-  return text < lowest || text > highest;
+  return text_before(text, lowest) || text_before(highest, text);
 }
 
 // The seconds of a final time ("48" of "1:48:2"); a text cut short has fewer or none.
@@ -87,7 +88,7 @@ Rejection check_final_time(const FieldTexts& field_text) {
   if (ends_without_fifths(time)) {
     return reject(horse_field::final_time, message::final_fifths);
   }
-  if (final_seconds(time) > most_seconds) {
+  if (text_before(most_seconds, final_seconds(time))) {
     return reject(horse_field::final_time, message::final_seconds);
   }
   return std::nullopt;
