@@ -46,12 +46,26 @@ void FieldValueMemory::double_places(FieldMemory& memory) {
   memory.places = std::move(places);
 }
 
-const TypedValue& FieldValueMemory::type_new_value(const FieldDefinition& definition, int field,
-                                                   std::string_view value) {
+FieldValueMemory::Place FieldValueMemory::place_of(std::uint64_t key, std::size_t values,
+                                                   const TypedValue& typed) {
+  Place made;
+  made.key = key;
+  made.value = static_cast<std::uint32_t>(values);
+  if (!typed.refusal && typed.text.size() <= inline_text_length) {
+    std::copy(typed.text.begin(), typed.text.end(), made.text.begin());
+    made.text_size = static_cast<std::uint8_t>(typed.text.size());
+    made.number = typed.number;
+    made.text_inline = true;
+  }
+  return made;
+}
+
+TypedOutcome FieldValueMemory::type_new_value(const FieldDefinition& definition, int field,
+                                              std::string_view value) {
   FieldMemory& memory = fields_.at(static_cast<std::size_t>(field - 1));
   if (memory.values.size() >= remembered_per_field) {
     type_and_leave(definition, field, value, fresh_);
-    return fresh_;
+    return outcome_of(fresh_);
   }
   make_room(memory);
   // The places are never more than half full, so a free place ends the probe.
@@ -62,16 +76,16 @@ const TypedValue& FieldValueMemory::type_new_value(const FieldDefinition& defini
     if (held.key == key) {
       Remembered& remembered = memory.values[held.value - 1];
       if ((key & long_value_mark) != long_value_mark || remembered.value == value) {
-        return remembered.typed;
+        return outcome_of(remembered.typed);
       }
     }
     place = (place + 1) & last;
   }
   Remembered& remembered = memory.values.emplace_back();
   remembered.value = value;
-  memory.places[place] = {key, static_cast<std::uint32_t>(memory.values.size())};
   type_and_leave(definition, field, value, remembered.typed);
-  return remembered.typed;
+  memory.places[place] = place_of(key, memory.values.size(), remembered.typed);
+  return outcome_of(remembered.typed);
 }
 
 }  // namespace brantwood

@@ -22,6 +22,19 @@ struct TypedValue {
   FieldVerdict refusal;
 };
 
+// A look at a TypedValue, or at what stands for one in a FieldValueMemory: the field's
+// text, its number, and the refusal or nothing (a null pointer). Valid while what it looks
+// at is left alone.
+struct TypedOutcome {
+  std::string_view text;
+  float number = 0;
+  const FieldRejection* refusal = nullptr;
+};
+
+inline TypedOutcome outcome_of(const TypedValue& typed) {
+  return {typed.text, typed.number, typed.refusal ? &*typed.refusal : nullptr};
+}
+
 // Types the value into field number `field` (defined by definition) and leaves the field:
 // the outcome goes into typed, whose storage is reused.
 void type_and_leave(const FieldDefinition& definition, int field, std::string_view value,
@@ -42,8 +55,7 @@ class FieldValueMemory {
   // and leaving the field; valid until the next call.
   // Inline for its common case, a short value met before: a file of horses looks up
   // every value of every horse.
-  const TypedValue& type_value(const FieldDefinition& definition, int field,
-                               std::string_view value) {
+  TypedOutcome type_value(const FieldDefinition& definition, int field, std::string_view value) {
     const FieldMemory& memory = fields_.at(static_cast<std::size_t>(field - 1));
     if (value.size() <= packed_length && !memory.places.empty()) {
       const std::uint64_t key = packed_key(value);
@@ -55,7 +67,10 @@ class FieldValueMemory {
           break;
         }
         if (held.key == key) {
-          return memory.values[held.value - 1].typed;
+          if (held.text_inline) {
+            return {std::string_view(held.text.data(), held.text_size), held.number, nullptr};
+          }
+          return outcome_of(memory.values[held.value - 1].typed);
         }
       }
     }
@@ -85,6 +100,10 @@ class FieldValueMemory {
     }
     return key | (std::uint64_t{value.size()} << length_shift);
   }
+  // The text of a value that passed, when it is this short, stands in the value's place,
+  // beside its number.
+  static constexpr std::size_t inline_text_length = 8;
+
   // The first place to look for the key in a table of places. Fibonacci hashing: the
   // multiplication stirs every character into the high bits.
   static std::size_t first_place(std::uint64_t key, std::size_t places) {
@@ -101,10 +120,16 @@ class FieldValueMemory {
   // when the place is free. The key of a value of up to seven characters is the value
   // itself, characters and length packed into a number, so that finding it compares one
   // number; the key of a longer value is a hash marked as such, and the texts are compared
-  // when the keys agree.
-  struct Place {
+  // when the keys agree. A value that passed with a short text has its outcome in the
+  // place too, so that finding it reads one cache line: the remembered outcome itself is
+  // read only for a refusal or a long text.
+  struct alignas(sizeof(std::uint64_t) * 4) Place {
     std::uint64_t key = 0;
+    std::array<char, inline_text_length> text{};
+    float number = 0;
     std::uint32_t value = 0;
+    std::uint8_t text_size = 0;
+    bool text_inline = false;
   };
   // One field's values in the order first met, and an open-addressed table of places
   // (hashed from the value, then the next place along). Flat arrays, small while the field
@@ -118,8 +143,9 @@ class FieldValueMemory {
 
   static std::uint64_t key_of(std::string_view value);
   // type_value for a value not found inline: a long one, or one not met before.
-  const TypedValue& type_new_value(const FieldDefinition& definition, int field,
-                                   std::string_view value);
+  TypedOutcome type_new_value(const FieldDefinition& definition, int field, std::string_view value);
+  // The place of a value just typed, its outcome inline when it fits.
+  static Place place_of(std::uint64_t key, std::size_t values, const TypedValue& typed);
   // Makes room for one more value: doubles the places once they would be half full.
   static void make_room(FieldMemory& memory) {
     if (2 * (memory.values.size() + 1) > memory.places.size()) {

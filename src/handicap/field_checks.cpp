@@ -5,6 +5,7 @@
 
 #include "handicap/horse_entry.h"
 #include "text/number_text.h"
+#include "text/plain_text.h"
 
 namespace brantwood {
 namespace {
@@ -36,7 +37,7 @@ Rejection reject(int field, std::string_view text, Tone tone = warning_tone) {
 }
 
 bool outside(std::string_view text, std::string_view lowest, std::string_view highest) {
-  return text < lowest || text > highest;
+  return text_before(text, lowest) || text_before(highest, text);
 }
 
 // The seconds of a final time ("48" of "1:48:2"); a text cut short has fewer or none.
@@ -87,7 +88,7 @@ Rejection check_final_time(const FieldTexts& field_text) {
   if (ends_without_fifths(time)) {
     return reject(horse_field::final_time, message::final_fifths);
   }
-  if (final_seconds(time) > most_seconds) {
+  if (text_before(most_seconds, final_seconds(time))) {
     return reject(horse_field::final_time, message::final_seconds);
   }
   return std::nullopt;
@@ -118,30 +119,33 @@ Rejection check_class_move(const FieldTexts& field_text) {
   return std::nullopt;
 }
 
-struct FieldCheck {
-  int field;
-  Check check;
-};
+// The form's own check of each field, by field number; fields without one hold nothing.
+// Indexed rather than searched: a file of horses asks for it seventeen times a horse.
+constexpr std::size_t checked_fields = horse_field::class_move + 1;
+using FieldCheckTable = std::array<Check, checked_fields>;
 
-constexpr std::array<FieldCheck, 7> field_checks = {{
-    {horse_field::speed_rating, check_speed_rating},
-    {horse_field::track_variant, check_track_variant},
-    {horse_field::half_mile_time, check_half_mile_time},
-    {horse_field::final_time, check_final_time},
-    {horse_field::sex, check_sex},
-    {horse_field::lengths_behind, check_lengths_behind},
-    {horse_field::class_move, check_class_move},
-}};
+constexpr FieldCheckTable make_field_checks() {
+  FieldCheckTable checks{};
+  checks.at(horse_field::speed_rating) = check_speed_rating;
+  checks.at(horse_field::track_variant) = check_track_variant;
+  checks.at(horse_field::half_mile_time) = check_half_mile_time;
+  checks.at(horse_field::final_time) = check_final_time;
+  checks.at(horse_field::sex) = check_sex;
+  checks.at(horse_field::lengths_behind) = check_lengths_behind;
+  checks.at(horse_field::class_move) = check_class_move;
+  return checks;
+}
+
+constexpr FieldCheckTable field_checks = make_field_checks();
 
 }  // namespace
 
 FieldVerdict check_horse_field(int field, const FieldTexts& field_text) {
-  for (const FieldCheck& entry : field_checks) {
-    if (entry.field == field) {
-      return entry.check(field_text);
-    }
+  if (field < 0 || static_cast<std::size_t>(field) >= field_checks.size()) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  const Check check = field_checks[static_cast<std::size_t>(field)];
+  return check != nullptr ? check(field_text) : std::nullopt;
 }
 
 }  // namespace brantwood

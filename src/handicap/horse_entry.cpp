@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "text/number_text.h"
+#include "text/plain_text.h"
 
 namespace brantwood {
 namespace {
@@ -61,7 +62,7 @@ struct ReadToValue {
   HorseEntry& entry;
   const std::string& text;
   float number;
-  void operator()(TextValue value) const { entry.*value = text; }
+  void operator()(TextValue value) const { put_text(entry.*value, text); }
   void operator()(NumberValue value) const { entry.*value = number; }
 };
 

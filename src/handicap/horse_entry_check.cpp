@@ -8,6 +8,7 @@
 #include "forms/field_value_text.h"
 #include "handicap/field_checks.h"
 #include "handicap/horse_form.h"
+#include "text/plain_text.h"
 
 namespace brantwood {
 namespace {
@@ -27,18 +28,18 @@ FieldVerdict check_one_field(const FieldTable& table, const FieldTexts& field_te
 
 // Field by field in form order: the value typed into its field and the field left
 // (type_and_leave, or its remembered outcome), then the form's own check of the field.
-template <typename Outcome>
+template <typename Typing>
 std::optional<EntryRejection> check_typed_values(const HorseValues& values, FieldTexts& texts,
-                                                 HorseEntry& entry, Outcome outcome_of) {
+                                                 HorseEntry& entry, Typing typing) {
   const FieldTable& table = horse_field_table();
   FieldNumbers numbers{};
   for (int field = 1; field <= table.field_count; ++field) {
     const auto index = static_cast<std::size_t>(field - 1);
-    const TypedValue& typed = outcome_of(table[field], field, values.at(index));
-    if (typed.refusal) {
+    const TypedOutcome typed = typing(table[field], field, values.at(index));
+    if (typed.refusal != nullptr) {
       return rejection_in(field, typed.refusal->message);
     }
-    texts[field] = typed.text;
+    put_text(texts[field], typed.text);
     numbers.at(index) = typed.number;
     if (FieldVerdict verdict = check_horse_field(field, texts)) {
       return rejection_in(field, std::move(verdict->message));
@@ -71,22 +72,22 @@ HorseEntryVerdict check_horse_entry(const FieldTexts& field_text) {
 
 std::optional<EntryRejection> check_horse_values(const HorseValues& values, FieldTexts& texts,
                                                  HorseEntry& entry, FieldValueMemory& memory) {
-  return check_typed_values(values, texts, entry,
-                            [&memory](const FieldDefinition& definition, int field,
-                                      std::string_view value) -> const TypedValue& {
-                              return memory.type_value(definition, field, value);
-                            });
+  return check_typed_values(
+      values, texts, entry,
+      [&memory](const FieldDefinition& definition, int field, std::string_view value) {
+        return memory.type_value(definition, field, value);
+      });
 }
 
 std::optional<EntryRejection> check_horse_values(const HorseValues& values, FieldTexts& texts,
                                                  HorseEntry& entry) {
   TypedValue typed;
-  return check_typed_values(values, texts, entry,
-                            [&typed](const FieldDefinition& definition, int field,
-                                     std::string_view value) -> const TypedValue& {
-                              type_and_leave(definition, field, value, typed);
-                              return typed;
-                            });
+  return check_typed_values(
+      values, texts, entry,
+      [&typed](const FieldDefinition& definition, int field, std::string_view value) {
+        type_and_leave(definition, field, value, typed);
+        return outcome_of(typed);
+      });
 }
 
 HorseFieldText horse_field_text(int field, std::string_view value) {

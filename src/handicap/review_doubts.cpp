@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "text/plain_text.h"
+
 namespace brantwood {
 namespace {
 
@@ -33,7 +35,8 @@ constexpr std::array<DoubtTest, 4> doubt_tests = {{
 }  // namespace
 
 bool times_plausible(const HorseEntry& entry) {
-  return entry.half_mile_time >= fastest_half_mile && entry.final_time >= fastest_final;
+  return !text_before(entry.half_mile_time, fastest_half_mile) &&
+         !text_before(entry.final_time, fastest_final);
 }
 
 bool weights_plausible(const HorseEntry& entry) {

@@ -24,7 +24,8 @@ class RaceJsonWriter : public RaceOutput {
  private:
   std::ostream& out_;
   bool first_ = true;
-  std::string json_;  // one race's text, kept for its storage
+  std::string heading_;  // one race's text before its horses, kept for its storage
+  std::string json_;     // room for one race's text, kept from race to race
 };
 
 }  // namespace brantwood

@@ -28,9 +28,11 @@ TypedValue typed_afresh(const FieldDefinition& definition, int field, std::strin
   return typed;
 }
 
-void expect_same_outcome(const TypedValue& remembered, const TypedValue& afresh,
+void expect_same_outcome(const TypedOutcome& remembered, const TypedValue& afresh,
                          std::string_view value) {
-  EXPECT_EQ(remembered.refusal, afresh.refusal) << '"' << value << '"';
+  const FieldVerdict refusal =
+      remembered.refusal != nullptr ? FieldVerdict(*remembered.refusal) : std::nullopt;
+  EXPECT_EQ(refusal, afresh.refusal) << '"' << value << '"';
   if (!afresh.refusal) {
     EXPECT_EQ(remembered.text, afresh.text) << '"' << value << '"';
     EXPECT_EQ(remembered.number, afresh.number) << '"' << value << '"';
@@ -97,6 +99,27 @@ TEST(FieldValueMemory, KeepsEachValuesOwnOutcomeAsTheFieldFillsUp) {
       expect_same_outcome(memory.type_value(number, 1, value), typed_afresh(number, 1, value),
                           value);
       expect_same_outcome(memory.type_value(name, 2, value), typed_afresh(name, 2, value), value);
+    }
+  }
+}
+
+// Fields of seven, eight and nine characters, whose texts fall either side of the length
+// a remembered outcome keeps beside its value: short values met again give their own text,
+// blanks and all.
+TEST(FieldValueMemory, GivesTheWholeTextOfFieldsAroundEightCharacters) {
+  const std::vector<FieldDefinition> fields = {field_of("C", "UUUUUUU"), field_of("C", "UUUUUUUU"),
+                                               field_of("C", "UUUUUUUUU"),
+                                               field_of("C", "8:88:8888")};
+  const std::vector<std::string> values = {"a", " b ", "abcdefg", "1:12:3", "9", "", "a\x7f"};
+  FieldValueMemory memory;
+  for (int round = 1; round <= 2; ++round) {
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+      const int field = static_cast<int>(index) + 1;
+      for (const std::string& value : values) {
+        SCOPED_TRACE("round " + std::to_string(round) + ", field " + std::to_string(field));
+        expect_same_outcome(memory.type_value(fields[index], field, value),
+                            typed_afresh(fields[index], field, value), value);
+      }
     }
   }
 }

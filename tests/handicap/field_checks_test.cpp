@@ -99,12 +99,12 @@ INSTANTIATE_TEST_SUITE_P(ClassMove, HorseFieldCheck,
                                            CheckCase{17, "X", rejected(17, message::class_move)}));
 
 // Fields without a check of their own pass whatever they hold.
-INSTANTIATE_TEST_SUITE_P(Unchecked, HorseFieldCheck,
-                         ::testing::Values(CheckCase{1, "", std::nullopt},
-                                           CheckCase{2, " 0", std::nullopt},
-                                           CheckCase{9, " ", std::nullopt},
-                                           CheckCase{11, " 80", std::nullopt},
-                                           CheckCase{16, "Y", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Unchecked, HorseFieldCheck,
+    ::testing::Values(CheckCase{1, "", std::nullopt}, CheckCase{2, " 0", std::nullopt},
+                      CheckCase{3, "12", std::nullopt}, CheckCase{9, " ", std::nullopt},
+                      CheckCase{11, " 80", std::nullopt}, CheckCase{15, "  ", std::nullopt},
+                      CheckCase{16, "Y", std::nullopt}));
 
 struct LengthsCase {
   const char* won;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "forms/field_admission.h"
 #include "forms/field_validation.h"
@@ -118,6 +120,39 @@ TEST(EntryFromRow, EveryValueOfAnEntryInUseIsReplaced) {
             std::nullopt);
   EXPECT_EQ(entry, testing::entry_of(
                        only_row(testing::all_value_columns() + "\n" + testing::example_a_row)));
+}
+
+// Rows one after another through the same texts and memory, as a file's rows go: values
+// longer and shorter than the last in the same field (a name, a speed rating, a time), met
+// once and again, and a refused row in between, leave each row with the entry or refusal
+// it has alone.
+TEST(EntryFromRow, RowAfterRowGivesWhatEachRowGivesAlone) {
+  const std::vector<std::string> rows = {
+      testing::example_a_row,
+      testing::example_c_row,
+      "AL,5,4,101,19,47:1,1:12:3,M,N,3,118,114,N,Y,6,N,D",
+      testing::example_b_row,
+      "A NAME OF TWENTY CHA,12,12,150,40,59:4,2:30:0,N,Y,0,130,99,Y,Y,20,N,S",
+      "AL,5,4,19,19,47:1,1:12:3,M,N,3,118,114,N,Y,6,N,D",
+      testing::example_a_row,
+      "B,1,1,20,0,39:0,0:50:0,F,N,1,1,1,N,N,1,Y,U",
+      testing::example_c_row,
+  };
+  HorseEntry entry;
+  FieldTexts texts;
+  FieldValueMemory memory;
+  for (int round = 1; round <= 2; ++round) {
+    for (const std::string& row : rows) {
+      const RaceRow parsed = only_row(testing::all_value_columns() + "\n" + row);
+      HorseEntry alone;
+      FieldTexts fresh_texts;
+      const std::optional<EntryRejection> expected = entry_from_row(parsed, fresh_texts, alone);
+      EXPECT_EQ(entry_from_row(parsed, texts, entry, memory), expected) << row;
+      if (!expected) {
+        EXPECT_EQ(entry, alone) << row;
+      }
+    }
+  }
 }
 
 }  // namespace

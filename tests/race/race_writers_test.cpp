@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "race/entry_from_row.h"
 #include "race/race_csv_writer.h"
@@ -146,6 +148,40 @@ TEST(RaceJsonWriter, TextsAreEscapedAndBytesThatAreNotUtf8Replaced) {
   EXPECT_EQ(races[0]["horses"][0]["horse_name"], "SAY \"WHEN\"\\");
   EXPECT_EQ(races[0]["horses"][1]["horse_name"], "CAF\uFFFD");
   EXPECT_EQ(races[0]["horses"][2]["horse_name"], "NA\u00EFVE");
+}
+
+// Each name as its JSON string, byte for byte, with the value that follows it in place.
+TEST(RaceJsonWriter, WritesEachNameAsItsJsonStringByteForByte) {
+  struct NameCase {
+    std::string name;
+    std::string written;
+  };
+  const std::vector<NameCase> cases = {
+      {"PLAIN NAME", "\"PLAIN NAME\""},
+      {"SAY \"WHEN\"\\", "\"SAY \\\"WHEN\\\"\\\\\""},
+      {"TAB\tAND\x01", "\"TAB\\tAND\\u0001\""},
+      {"CAF\xC9", "\"CAF\xEF\xBF\xBD\""},
+      {"NA\xC3\xAFVE", "\"NA\xC3\xAFVE\""},
+      {"RUB\x7F", "\"RUB\x7F\""},
+      {"\x1F\x1F\x1F\x1F\x1F\x1F\x1F\x1F",
+       std::string("\"") + "\\u001f\\u001f\\u001f\\u001f" + "\\u001f\\u001f\\u001f\\u001f\""},
+      {"", "\"\""},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out;
+    RaceJsonWriter writer(out);
+    const RaceList race = {horse_rated(c.name, 10, 5)};
+    writer.write_race("r\"1", race, rank_race(race, RankOrder::with_speed));
+    writer.finish();
+    const std::string json = out.str();
+    EXPECT_EQ(json.rfind("[\n{\"race\":\"r\\\"1\",", 0), 0U) << json;
+    EXPECT_NE(json.find(",\"horse_name\":" + c.written + ",\"last_distance_code\":"),
+              std::string::npos)
+        << json;
+    const std::string ending = ",\"rating_with_speed\":10,\"rating_without_speed\":5}]}\n]\n";
+    ASSERT_GE(json.size(), ending.size());
+    EXPECT_EQ(json.substr(json.size() - ending.size()), ending) << json;
+  }
 }
 
 TEST(RaceJsonWriter, NoRaceIsAnEmptyArray) {
