@@ -11,7 +11,6 @@ namespace brantwood {
 // one in through terminfo costs more than the rest of the key's drawing.
 class FilledCapability {
  public:
-  FilledCapability() = default;
   explicit FilledCapability(std::string capability);
 
   bool empty() const { return capability_.empty(); }

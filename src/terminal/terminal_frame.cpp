@@ -98,15 +98,14 @@ ScreenPlace screen_place(int first_row, const TerminalFrame& frame) {
   return {first_row, (frame.rows - shown_rows) / 2, (frame.columns - screen_columns) / 2};
 }
 
+// The terminal row that shows a row of the screen.
+int frame_row_of(int row, const ScreenPlace& place) { return place.top + row - place.first_row; }
+
 void compose_row(const ScreenGrid& grid, int row, const ScreenPlace& place, ColorDepth depth,
                  bool unicode, TerminalFrame& frame) {
   const std::array<char32_t, pc_characters>& characters = shown_characters(unicode);
   const std::array<CellLook, color_pairs>& looks = pair_looks(depth);
-  const int frame_row = place.top + row - place.first_row;
-  if (!frame.row_marks.empty()) {
-    frame.row_marks[static_cast<std::size_t>(frame_row)] = new_row_mark();
-  }
-  FrameCell* shown = &frame.at(frame_row, place.left);
+  FrameCell* shown = &frame.at(frame_row_of(row, place), place.left);
   for (const Cell& cell : grid.row_cells(row)) {
     const auto pair =
         (static_cast<std::size_t>(cell.foreground) * pc_color::palette_size) + cell.background;
@@ -116,7 +115,7 @@ void compose_row(const ScreenGrid& grid, int row, const ScreenPlace& place, Colo
 
 void place_cursor(const ScreenGrid& grid, const ScreenPlace& place, TerminalFrame& frame) {
   frame.cursor = cursor_look_for(grid);
-  frame.cursor_row = place.top + std::max(grid.cursor_row(), place.first_row) - place.first_row;
+  frame.cursor_row = frame_row_of(std::max(grid.cursor_row(), place.first_row), place);
   frame.cursor_column = place.left + grid.cursor_column() - 1;
 }
 
@@ -183,8 +182,8 @@ const TerminalFrame& FrameComposer::compose(const ScreenGrid& grid, int rows, in
                                             ColorDepth depth, bool unicode) {
   const Layout layout{rows, columns, depth, unicode, grid.border()};
   if (!composed_ || !(layout == layout_) || screen_fit(rows, columns) == ScreenFit::too_small) {
-    frame_.row_marks.assign(static_cast<std::size_t>(std::max(rows, 1)), 0);
     compose_frame(grid, rows, columns, depth, unicode, frame_);
+    frame_.row_marks.resize(static_cast<std::size_t>(frame_.rows));
     std::generate(frame_.row_marks.begin(), frame_.row_marks.end(), new_row_mark);
     composed_ = true;
     layout_ = layout;
@@ -196,14 +195,13 @@ const TerminalFrame& FrameComposer::compose(const ScreenGrid& grid, int rows, in
     std::uint64_t& composed = composed_changes_[static_cast<std::size_t>(row - 1)];
     if (grid.row_change(row) != composed) {
       compose_row(grid, row, place, depth, unicode, frame_);
+      frame_.row_marks[static_cast<std::size_t>(frame_row_of(row, place))] = new_row_mark();
       composed = grid.row_change(row);
     }
   }
   place_cursor(grid, place, frame_);
   return frame_;
 }
-
-void FrameComposer::forget() { composed_ = false; }
 
 void FrameComposer::remember_rows(const ScreenGrid& grid) {
   for (int row = 1; row <= screen_rows; ++row) {

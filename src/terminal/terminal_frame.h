@@ -69,8 +69,6 @@ class FrameComposer {
  public:
   const TerminalFrame& compose(const ScreenGrid& grid, int rows, int columns, ColorDepth depth,
                                bool unicode);
-  // The next frame is composed whole.
-  void forget();
   const TerminalFrame& frame() const { return frame_; }
 
  private:

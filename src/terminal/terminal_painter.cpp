@@ -397,23 +397,23 @@ void TerminalPainter::move_to(int row, int column) {
     return;
   }
   std::string best = cursor_address_.with(row, column);
-  if (shown_.cursor_known) {
-    const std::string vertical = vertical_move(shown_.cursor_row, row);
-    if (vertical.size() < best.size()) {
-      keep_shortest(
-          best, vertical + horizontal_move(row, shown_.cursor_column, column, vertical.empty()));
-    }
-  }
   // A carriage return finds the start of the row even while a wrap is pending, on a
   // terminal that waits for the next character to wrap.
   const bool row_known =
       shown_.cursor_known || (shown_.wrap_pending && caps_.auto_margins && caps_.late_wrap);
-  if (row_known && !caps_.carriage_return.empty() && caps_.carriage_return.size() < best.size()) {
+  if (row_known) {
     const std::string vertical = vertical_move(shown_.cursor_row, row);
-    if (caps_.carriage_return.size() + vertical.size() < best.size()) {
-      keep_shortest(best, caps_.carriage_return + vertical + horizontal_move(row, 0, column, true));
+    if (shown_.cursor_known && vertical.size() < best.size()) {
+      keep_shortest(
+          best, vertical + horizontal_move(row, shown_.cursor_column, column, vertical.empty()));
     }
-    keep_shortest(best, newline_move(row, column));
+    const std::string& carriage_return = caps_.carriage_return;
+    if (!carriage_return.empty() && carriage_return.size() < best.size()) {
+      if (carriage_return.size() + vertical.size() < best.size()) {
+        keep_shortest(best, carriage_return + vertical + horizontal_move(row, 0, column, true));
+      }
+      keep_shortest(best, newline_move(row, column));
+    }
   }
   out_ += best;
   shown_.wrap_pending = false;
@@ -441,15 +441,15 @@ std::string TerminalPainter::vertical_move(int from, int to) const {
   if (from == to) {
     return {};
   }
-  std::string best = caps_.row_address.empty() ? none : row_address_.with(to);
+  std::string best = row_address_.empty() ? none : row_address_.with(to);
   if (to < from) {
-    if (!caps_.cursor_up.empty()) {
+    if (!cursor_up_.empty()) {
       keep_shortest(best, cursor_up_.with(from - to));
     }
     if (!caps_.cursor_up_one.empty()) {
       keep_shortest(best, repeated(caps_.cursor_up_one, from - to));
     }
-  } else if (!caps_.cursor_down.empty()) {
+  } else if (!cursor_down_.empty()) {
     // The one-row move down is often a line feed, which the terminal may turn into a new
     // line (column 0): only the counted move is used.
     keep_shortest(best, cursor_down_.with(to - from));
@@ -462,9 +462,9 @@ std::string TerminalPainter::horizontal_move(int row, int from, int to, bool sam
   if (from == to) {
     return {};
   }
-  std::string best = caps_.column_address.empty() ? none : column_address_.with(to);
+  std::string best = column_address_.empty() ? none : column_address_.with(to);
   if (to > from) {
-    if (!caps_.cursor_right.empty()) {
+    if (!cursor_right_.empty()) {
       keep_shortest(best, cursor_right_.with(to - from));
     }
     if (to - from == 1 && !caps_.cursor_right_one.empty()) {
@@ -476,7 +476,7 @@ std::string TerminalPainter::horizontal_move(int row, int from, int to, bool sam
       }
     }
   } else {
-    if (!caps_.cursor_left.empty()) {
+    if (!cursor_left_.empty()) {
       keep_shortest(best, cursor_left_.with(from - to));
     }
     if (!caps_.cursor_left_one.empty()) {

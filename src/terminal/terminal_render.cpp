@@ -36,7 +36,6 @@ void TerminalConsole::take_terminal_events() {
 // The next update draws every cell afresh, whatever the terminal was thought to show.
 void TerminalConsole::redraw_everything() {
   painter_->forget();
-  composer_.forget();
   shown_.valid = false;
 }
 
