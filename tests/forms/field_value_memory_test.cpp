@@ -39,6 +39,24 @@ void expect_same_outcome(const TypedOutcome& remembered, const TypedValue& afres
   }
 }
 
+// Types every value into each field (numbered from 1) through one memory, twice: the
+// first time typed, the second from memory; both times it must give what typing afresh
+// gives, whatever the other fields were given.
+void expect_remembered_as_typed(const std::vector<FieldDefinition>& fields,
+                                const std::vector<std::string>& values) {
+  FieldValueMemory memory;
+  for (int round = 1; round <= 2; ++round) {
+    for (const std::string& value : values) {
+      for (std::size_t index = 0; index < fields.size(); ++index) {
+        const int field = static_cast<int>(index) + 1;
+        SCOPED_TRACE("round " + std::to_string(round) + ", field " + std::to_string(field));
+        expect_same_outcome(memory.type_value(fields[index], field, value),
+                            typed_afresh(fields[index], field, value), value);
+      }
+    }
+  }
+}
+
 // Each value meets a number field and a time field, twice: the second time from memory.
 // The same text in two fields must not share an outcome ("12" is a number in one and an
 // unfinished time in the other).
@@ -49,15 +67,7 @@ TEST(FieldValueMemory, GivesWhatTypingAndLeavingGiveTheFirstTimeAndAfter) {
   const FieldDefinition time = field_of("C", "8:88:8", 2);
   const std::vector<std::string> values = {"12", "-5",  "1:12:3", "11234", "1000", "151",    "a",
                                            "",   " 7 ", "0",      "-0",    "1.5",  "1:1x:3", "\t"};
-  FieldValueMemory memory;
-  for (int round = 1; round <= 2; ++round) {
-    for (const std::string& value : values) {
-      SCOPED_TRACE("round " + std::to_string(round));
-      expect_same_outcome(memory.type_value(number, 1, value), typed_afresh(number, 1, value),
-                          value);
-      expect_same_outcome(memory.type_value(time, 2, value), typed_afresh(time, 2, value), value);
-    }
-  }
+  expect_remembered_as_typed({number, time}, values);
 }
 
 // Values short and long, met again after the field's table of values has grown several
@@ -92,15 +102,7 @@ TEST(FieldValueMemory, KeepsEachValuesOwnOutcomeAsTheFieldFillsUp) {
     values.push_back(std::to_string(value) + " ");
     values.push_back("horse number " + std::to_string(value));
   }
-  FieldValueMemory memory;
-  for (int round = 1; round <= 2; ++round) {
-    for (const std::string& value : values) {
-      SCOPED_TRACE("round " + std::to_string(round));
-      expect_same_outcome(memory.type_value(number, 1, value), typed_afresh(number, 1, value),
-                          value);
-      expect_same_outcome(memory.type_value(name, 2, value), typed_afresh(name, 2, value), value);
-    }
-  }
+  expect_remembered_as_typed({number, name}, values);
 }
 
 // Fields of seven, eight and nine characters, whose texts fall either side of the length
@@ -111,17 +113,7 @@ TEST(FieldValueMemory, GivesTheWholeTextOfFieldsAroundEightCharacters) {
                                                field_of("C", "UUUUUUUUU"),
                                                field_of("C", "8:88:8888")};
   const std::vector<std::string> values = {"a", " b ", "abcdefg", "1:12:3", "9", "", "a\x7f"};
-  FieldValueMemory memory;
-  for (int round = 1; round <= 2; ++round) {
-    for (std::size_t index = 0; index < fields.size(); ++index) {
-      const int field = static_cast<int>(index) + 1;
-      for (const std::string& value : values) {
-        SCOPED_TRACE("round " + std::to_string(round) + ", field " + std::to_string(field));
-        expect_same_outcome(memory.type_value(fields[index], field, value),
-                            typed_afresh(fields[index], field, value), value);
-      }
-    }
-  }
+  expect_remembered_as_typed(fields, values);
 }
 
 // A field whose memory is full still types every value, new or old, as typing does.
