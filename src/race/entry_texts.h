@@ -78,10 +78,8 @@ std::string plain_number_text(float value);
 // point and an exponent ("-1.175494e-38") take thirteen characters.
 inline constexpr std::size_t longest_plain_number = 16;
 
-// Writes the number as append_plain_number does, at out, which has room for
-// longest_plain_number characters; returns the end of what it wrote. For a writer that
-// makes room for a whole line and fills it without a check per character. Inline for its
-// common case, a whole number of up to three digits: a race file has eleven numbers a row.
+// Writes a number that write_plain_number does not write itself (below 0, with a
+// fraction, or 1000 and up) at out; returns the end of what it wrote.
 char* write_other_number(char* out, float value);
 namespace entry_value_detail {
 // The texts of the whole numbers 0 to 999: their digits, left-aligned in the first three
@@ -103,6 +101,10 @@ inline constexpr std::array<ShortNumberText, short_number_bound> short_number_te
 }();
 }  // namespace entry_value_detail
 
+// Writes the number as plain_number_text gives it, at out, which has room for
+// longest_plain_number characters; returns the end of what it wrote. For a writer that
+// makes room for a whole line and fills it without a check per character. Inline for its
+// common case, a whole number of up to three digits: a race file has eleven numbers a row.
 inline char* write_plain_number(char* out, float value) {
   constexpr auto bound = static_cast<float>(entry_value_detail::short_number_bound);
   if (value >= 0 && value < bound) {
