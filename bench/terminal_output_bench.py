@@ -109,27 +109,42 @@ def look_change_bytes(old, new):
     return len("\x1b[" + ";".join(parameters) + "m")
 
 
+def plain_blank(cell):
+    return cell.data == " " and not cell.reverse
+
+
+def shows_the_same(one, other):
+    """A blank shows only its background: its foreground and boldness are not seen."""
+    if plain_blank(one) and plain_blank(other):
+        return one.bg == other.bg
+    return (one.data, one.fg, one.bg, one.bold, one.reverse) == \
+        (other.data, other.fg, other.bg, other.bold, other.reverse)
+
+
 def cells_with_rep(before, after):
-    """The bytes of the cells that differ, written with REP for runs of one character and
-    one combined colour sequence wherever the next changed cell's look differs: what no
-    output can go much below (cursor motion is left out)."""
+    """The bytes of the cells that differ, written with REP for runs of cells that show
+    the same and one combined colour sequence wherever the next changed cell's look
+    differs (a blank keeps the foreground in force): what no output can go much below
+    (cursor motion is left out)."""
     total = 0
     look = None
     for old_row, new_row in zip(before, after):
         x = 0
         while x < COLUMNS:
-            if old_row[x] == new_row[x]:
+            if shows_the_same(old_row[x], new_row[x]):
                 x += 1
                 continue
             cell = new_row[x]
             run = 1
-            while (x + run < COLUMNS and old_row[x + run] != new_row[x + run]
-                   and new_row[x + run] == cell):
+            while (x + run < COLUMNS and not shows_the_same(old_row[x + run], new_row[x + run])
+                   and shows_the_same(new_row[x + run], cell)):
                 run += 1
             width = len(cell.data.encode())
             repeated = width + len(f"\x1b[{run - 1}b") if run > 1 else width
             total += min(run * width, repeated)
             cell_look = (cell.fg, cell.bg, cell.bold, cell.reverse)
+            if plain_blank(cell) and look is not None and not look[3]:
+                cell_look = (look[0], cell.bg, look[2], False)
             total += look_change_bytes(look, cell_look)
             look = cell_look
             x += run

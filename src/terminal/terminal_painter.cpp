@@ -13,6 +13,19 @@ namespace {
 // A cell whose content on the terminal is not known: it matches no wanted cell.
 constexpr FrameCell unknown_cell{static_cast<char32_t>(-1), CellLook{-1, -1, false, false}};
 
+// A blank shows nothing of its foreground or boldness, only its background; in reverse
+// video its foreground is what shows, so there the whole look counts.
+bool plain_blank(const FrameCell& cell) {
+  return cell.character == U' ' && !cell.look.reverse;
+}
+
+// Whether a cell drawn as one shows the same as the other: the same character in the
+// same look, or two plain blanks on the same background.
+bool shows_the_same(const FrameCell& one, const FrameCell& other) {
+  return one == other || (plain_blank(one) && plain_blank(other) &&
+                          one.look.background == other.look.background);
+}
+
 // The terminal's normal attributes also give back the plain character set, which this
 // program never leaves; so "0" inside a combined sequence resets all it uses.
 bool resets_with_parameter_zero(const std::string& normal_attributes) {
@@ -201,7 +214,7 @@ std::size_t TerminalPainter::changed_cells(const TerminalFrame& wanted) const {
       continue;
     }
     for (int column = 0; column < columns_; ++column) {
-      if (!(wanted.at(row, column) == shown(row, column))) {
+      if (!shows_the_same(wanted.at(row, column), shown(row, column))) {
         ++changed;
       }
     }
@@ -220,8 +233,9 @@ std::optional<CellLook> TerminalPainter::clearing_look(const TerminalFrame& want
     if (cell.character != U' ') {
       continue;
     }
-    auto found = std::find_if(blanks.begin(), blanks.end(),
-                              [&](const auto& entry) { return entry.first == cell.look; });
+    auto found = std::find_if(blanks.begin(), blanks.end(), [&](const auto& entry) {
+      return shows_the_same(FrameCell{U' ', entry.first}, cell);
+    });
     if (found == blanks.end()) {
       blanks.emplace_back(cell.look, 1);
     } else {
@@ -259,12 +273,12 @@ bool TerminalPainter::row_unchanged(const TerminalFrame& wanted, int row) const 
 void TerminalPainter::paint_row(const TerminalFrame& wanted, int row) {
   if (!row_unchanged(wanted, row)) {
     for (int column = 0; column < columns_;) {
-      if (shown(row, column) == wanted.at(row, column)) {
+      if (shows_the_same(shown(row, column), wanted.at(row, column))) {
         ++column;
         continue;
       }
       const Run run = changed_run(wanted, row, column);
-      paint_run(wanted.at(row, column), run);
+      paint_run(wanted.at(row, column), look_to_write(wanted, run), run);
       column += run.count;
     }
   }
@@ -274,15 +288,15 @@ void TerminalPainter::paint_row(const TerminalFrame& wanted, int row) {
   }
 }
 
-// The cells from this changed one on that want the same character in the same look, up
-// to the last of them that differs from what is shown.
+// The cells from this changed one on that one character written again and again shows,
+// up to the last of them that differs from what is shown.
 TerminalPainter::Run TerminalPainter::changed_run(const TerminalFrame& wanted, int row,
                                                   int column) const {
   const FrameCell& cell = wanted.at(row, column);
   int end = column + 1;
   int last_changed = column;
-  while (end < columns_ && wanted.at(row, end) == cell) {
-    if (shown(row, end) != cell) {
+  while (end < columns_ && shows_the_same(wanted.at(row, end), cell)) {
+    if (!shows_the_same(shown(row, end), wanted.at(row, end))) {
       last_changed = end;
     }
     ++end;
@@ -290,14 +304,37 @@ TerminalPainter::Run TerminalPainter::changed_run(const TerminalFrame& wanted, i
   return Run{row, column, last_changed - column + 1, end == columns_};
 }
 
-void TerminalPainter::paint_run(const FrameCell& cell, Run run) {
+// The look a run is written in: its own, except that blanks take the look in force where
+// it has their background, or else the look of the next cell to draw on that background,
+// so that the colours change once instead of twice.
+CellLook TerminalPainter::look_to_write(const TerminalFrame& wanted, const Run& run) const {
+  const FrameCell& cell = wanted.at(run.row, run.column);
+  if (!plain_blank(cell)) {
+    return cell.look;
+  }
+  if (shown_.look_known && shows_the_same(FrameCell{U' ', shown_.look}, cell)) {
+    return shown_.look;
+  }
+  for (int column = run.column + run.count; column < columns_; ++column) {
+    const FrameCell& next = wanted.at(run.row, column);
+    if (shows_the_same(shown(run.row, column), next)) {
+      continue;
+    }
+    const bool same_background = !next.look.reverse && next.look.background == cell.look.background;
+    return same_background ? next.look : cell.look;
+  }
+  return cell.look;
+}
+
+void TerminalPainter::paint_run(const FrameCell& wanted_cell, const CellLook& look, Run run) {
+  const FrameCell cell{wanted_cell.character, look};
   const bool erases = erasable_to_row_end(cell, run);
   if (!erases && wraps_into(run)) {
     // The cursor waits past the end of the row above: the next character lands here.
     shown_.cursor_known = true;
     shown_.cursor_row = run.row;
     shown_.cursor_column = 0;
-  } else {
+  } else if (!step_over_in_look(run.row, run.column, cell.look)) {
     move_to(run.row, run.column);
   }
   set_look(cell.look);
@@ -396,6 +433,33 @@ void TerminalPainter::move_to(int row, int column) {
   if (shown_.cursor_known && shown_.cursor_row == row && shown_.cursor_column == column) {
     return;
   }
+  out_ += shortest_move(row, column);
+  shown_.wrap_pending = false;
+  shown_.cursor_known = true;
+  shown_.cursor_row = row;
+  shown_.cursor_column = column;
+}
+
+// A run in another look a few cells further along the row: where those cells show the
+// same written in the run's look, the look is set first and they are written again, which
+// costs less than a cursor move and the look after it.
+bool TerminalPainter::step_over_in_look(int row, int column, const CellLook& look) {
+  if (!shown_.cursor_known || shown_.cursor_row != row || shown_.cursor_column >= column ||
+      (shown_.look_known && look == shown_.look)) {
+    return false;
+  }
+  const std::string move = shortest_move(row, column);
+  auto rewritten = cells_rewritten(row, shown_.cursor_column, column, move.size(), look);
+  if (!rewritten) {
+    return false;
+  }
+  set_look(look);
+  out_ += *rewritten;
+  shown_.cursor_column = column;
+  return true;
+}
+
+std::string TerminalPainter::shortest_move(int row, int column) const {
   std::string best = cursor_address_.with(row, column);
   // A carriage return finds the start of the row even while a wrap is pending, on a
   // terminal that waits for the next character to wrap.
@@ -415,11 +479,7 @@ void TerminalPainter::move_to(int row, int column) {
       keep_shortest(best, newline_move(row, column));
     }
   }
-  out_ += best;
-  shown_.wrap_pending = false;
-  shown_.cursor_known = true;
-  shown_.cursor_row = row;
-  shown_.cursor_column = column;
+  return best;
 }
 
 // Down to a later row by carriage return and line feeds, then along it: a line feed is the
@@ -470,8 +530,8 @@ std::string TerminalPainter::horizontal_move(int row, int from, int to, bool sam
     if (to - from == 1 && !caps_.cursor_right_one.empty()) {
       keep_shortest(best, caps_.cursor_right_one);
     }
-    if (same_row) {
-      if (auto rewritten = cells_rewritten(row, from, to, best.size())) {
+    if (same_row && shown_.look_known) {
+      if (auto rewritten = cells_rewritten(row, from, to, best.size(), shown_.look)) {
         best = std::move(*rewritten);
       }
     }
@@ -486,17 +546,15 @@ std::string TerminalPainter::horizontal_move(int row, int from, int to, bool sam
   return best;
 }
 
-// The cells between, written again as they are: the cheapest step over a few cells in
-// the look already in force.
+// The cells between, written again in that look and showing as they are: the cheapest
+// step over a few cells. None where that takes the limit or more.
 std::optional<std::string> TerminalPainter::cells_rewritten(int row, int from, int to,
-                                                            std::size_t limit) const {
-  if (!shown_.look_known) {
-    return std::nullopt;
-  }
+                                                            std::size_t limit,
+                                                            const CellLook& look) const {
   std::string bytes;
   for (int column = from; column < to; ++column) {
     const FrameCell& cell = shown(row, column);
-    if (cell == unknown_cell || !(cell.look == shown_.look)) {
+    if (cell == unknown_cell || !shows_the_same(FrameCell{cell.character, look}, cell)) {
       return std::nullopt;
     }
     bytes += utf8_bytes(cell.character);

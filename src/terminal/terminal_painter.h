@@ -66,17 +66,21 @@ class TerminalPainter {
   void paint_row(const TerminalFrame& wanted, int row);
   bool row_unchanged(const TerminalFrame& wanted, int row) const;
   Run changed_run(const TerminalFrame& wanted, int row, int column) const;
-  void paint_run(const FrameCell& cell, Run run);
+  CellLook look_to_write(const TerminalFrame& wanted, const Run& run) const;
+  void paint_run(const FrameCell& wanted_cell, const CellLook& look, Run run);
   bool erasable_to_row_end(const FrameCell& cell, const Run& run) const;
   bool wraps_into(const Run& run) const;
   void write_characters(char32_t character, int count);
   void show_cursor(const TerminalFrame& wanted);
 
   void move_to(int row, int column);
+  bool step_over_in_look(int row, int column, const CellLook& look);
+  std::string shortest_move(int row, int column) const;
   std::string newline_move(int row, int column) const;
   std::string vertical_move(int from, int to) const;
   std::string horizontal_move(int row, int from, int to, bool same_row) const;
-  std::optional<std::string> cells_rewritten(int row, int from, int to, std::size_t limit) const;
+  std::optional<std::string> cells_rewritten(int row, int from, int to, std::size_t limit,
+                                             const CellLook& look) const;
 
   void set_look(const CellLook& look);
 
