@@ -99,6 +99,12 @@ def program_frame(session):
     return rows, columns, cursor, cells
 
 
+def plain_blank(cell):
+    """A blank that is not in reverse video shows only its background: its foreground and
+    boldness are not seen, so the program may leave whichever is in force."""
+    return cell[0] == " " and not cell[4]
+
+
 def check_same_picture(session, what, colours=True, cursor_hides=True):
     """The emulator's screen equals the program's frame, cell for cell (without colours
     on a terminal that has none; without the cursor's visibility where it cannot hide)."""
@@ -111,7 +117,9 @@ def check_same_picture(session, what, colours=True, cursor_hides=True):
             char = session.screen.buffer[y][x]
             want = cells[y][x]
             got = (char.data, char.fg, char.bg, char.bold, char.reverse)
-            if not colours:
+            if plain_blank(want) and plain_blank(got):
+                want, got = (want[2], got[2]) if colours else (None, None)
+            elif not colours:
                 want, got = (want[0],) + want[3:], (got[0],) + got[3:]
             if got != want:
                 differences.append(f"row {y} column {x}: shown {got}, meant {want}")

@@ -30,8 +30,8 @@ def test_first_start_shows_the_menu_and_quits_leaving_the_closing_picture(binary
         expect_equal(s.read_file("cap.cfg", "rb"), b"M\r\n", "cap.cfg of a first start")
         expect_equal(at(s, 8, 28, 22), MENU_TITLE, "menu title")
         expect_equal(at(s, 11, 20, 35), " 1  HANDICAP A RACE".ljust(35), "entry 1")
-        expect_equal(s.colour(11, 20), ("black", "white", True), "highlight bar")
-        expect_equal(s.colour(12, 20), ("white", "black", True), "entry 2")
+        expect_equal(s.colour(11, 21), ("black", "white", True), "highlight bar")
+        expect_equal(s.colour(12, 21), ("white", "black", True), "entry 2")
         expect_equal(s.cursor_visible(), False, "cursor at the menu")
 
         s.text("3")
@@ -39,7 +39,7 @@ def test_first_start_shows_the_menu_and_quits_leaving_the_closing_picture(binary
         expect_equal(at(s, 25, 27, 26), "Strike any key to continue", "information page")
         s.key("f1")
         s.wait_for(MENU_TITLE)
-        expect_equal(s.colour(11, 20), ("black", "white", True), "menu back at entry 1")
+        expect_equal(s.colour(11, 21), ("black", "white", True), "menu back at entry 1")
 
         s.text("5")
         expect_equal(at(s, 12, 27, len(QUIT_QUESTION)), QUIT_QUESTION, "quit question")
@@ -57,19 +57,19 @@ def test_colours_keys_and_margin_in_a_larger_terminal(binary):
         expect_equal(at(s, 8, 28, 22), MENU_TITLE, "menu title, centred")
         expect_equal(s.screen.buffer[0][0].bg, "blue", "margin in the border colour")
         expect_equal(s.screen.buffer[29][99].bg, "blue", "bottom right margin")
-        expect_equal(s.colour(8, 28), ("white", "blue", True), "bright white on blue")
+        expect_equal(s.colour(8, 29), ("white", "blue", True), "bright white on blue")
 
         s.down()
-        expect_equal(s.colour(12, 20), ("blue", "white", True), "highlight moved down")
-        expect_equal(s.colour(11, 20), ("white", "blue", True), "entry 1 back to normal")
+        expect_equal(s.colour(12, 21), ("blue", "white", True), "highlight moved down")
+        expect_equal(s.colour(11, 21), ("white", "blue", True), "entry 1 back to normal")
         bells = s.output.count(b"\x07")
         for key in ("f1", "left", "home", "end"):
             s.key(key)
         expect_equal(s.output.count(b"\x07") - bells, 4, "bells for unusable keys")
-        expect_equal(s.colour(12, 20), ("blue", "white", True), "highlight stays")
+        expect_equal(s.colour(12, 21), ("blue", "white", True), "highlight stays")
         s.up()
         s.up()
-        expect_equal(s.colour(15, 20), ("blue", "white", True), "up from 1 wraps to 5")
+        expect_equal(s.colour(15, 21), ("blue", "white", True), "up from 1 wraps to 5")
         s.down()
         s.down()
         s.enter()
@@ -77,18 +77,18 @@ def test_colours_keys_and_margin_in_a_larger_terminal(binary):
         s.text("m")
         s.wait_for(MENU_TITLE)
         expect_equal(s.read_file("cap.cfg", "rb"), b"M\r\n", "the new monitor type")
-        expect_equal(s.colour(8, 28), ("white", "black", True), "monochrome colours")
+        expect_equal(s.colour(8, 29), ("white", "black", True), "monochrome colours")
         expect_equal(s.screen.buffer[0][0].bg, "black", "monochrome border")
 
 
 def test_the_linux_console_keys_and_eight_colours(binary):
     with Session(binary, term="linux", files={"cap.cfg": "C\r\n"}) as s:
         to_menu(s)
-        expect_equal(s.colour(8, 28), ("white", "blue", True), "bright white as bold white")
+        expect_equal(s.colour(8, 29), ("white", "blue", True), "bright white as bold white")
         s.down()
-        expect_equal(s.colour(12, 20), ("blue", "white", False), "bright background dark")
+        expect_equal(s.colour(12, 21), ("blue", "white", False), "bright background dark")
         s.f(1)
-        expect_equal(s.colour(12, 20), ("blue", "white", False), "F1 leaves the highlight")
+        expect_equal(s.colour(12, 21), ("blue", "white", False), "F1 leaves the highlight")
         s.enter()
         s.wait_for(MONITOR_QUESTION)
 
