@@ -301,7 +301,35 @@ TerminalPainter::Run TerminalPainter::changed_run(const TerminalFrame& wanted, i
     }
     ++end;
   }
-  return Run{row, column, last_changed - column + 1, end == columns_};
+  int count = last_changed - column + 1;
+  // Where the next cell to draw follows the run's unchanged end, the run goes on to it
+  // when that costs no more than stepping over that end.
+  const int gap = end - last_changed - 1;
+  if (gap > 0 && end < columns_ && !shows_the_same(shown(row, end), wanted.at(row, end))) {
+    const std::size_t step = std::min(written_size(cell.character, gap),
+                                      cursor_right_.empty() ? no_move().size()
+                                                            : cursor_right_.with(gap).size());
+    if (written_size(cell.character, end - column) <= written_size(cell.character, count) + step) {
+      count = end - column;
+    }
+  }
+  return Run{row, column, count, end == columns_};
+}
+
+// The first cell from this one on, along the rows, that differs from what is shown.
+const FrameCell* TerminalPainter::next_change(const TerminalFrame& wanted, int row,
+                                              int column) const {
+  for (; row < rows_; ++row, column = 0) {
+    if (column == 0 && row_unchanged(wanted, row)) {
+      continue;
+    }
+    for (; column < columns_; ++column) {
+      if (!shows_the_same(shown(row, column), wanted.at(row, column))) {
+        return &wanted.at(row, column);
+      }
+    }
+  }
+  return nullptr;
 }
 
 // The look a run is written in: its own, except that blanks take the look in force where
@@ -315,15 +343,36 @@ CellLook TerminalPainter::look_to_write(const TerminalFrame& wanted, const Run& 
   if (shown_.look_known && shows_the_same(FrameCell{U' ', shown_.look}, cell)) {
     return shown_.look;
   }
-  for (int column = run.column + run.count; column < columns_; ++column) {
-    const FrameCell& next = wanted.at(run.row, column);
-    if (shows_the_same(shown(run.row, column), next)) {
-      continue;
-    }
-    const bool same_background = !next.look.reverse && next.look.background == cell.look.background;
-    return same_background ? next.look : cell.look;
+  const FrameCell* next = next_change(wanted, run.row, run.column + run.count);
+  if (next != nullptr && !next->look.reverse && next->look.background == cell.look.background) {
+    return next->look;
+  }
+  if (shown_.look_known && !shown_.look.reverse) {
+    CellLook look = shown_.look;  // only the background changes
+    look.background = cell.look.background;
+    return look;
   }
   return cell.look;
+}
+
+// The cells from the cursor up to the run, where they show the same written as the run's
+// own and writing them with it costs no more than a move over them: the run starts at the
+// cursor then.
+int TerminalPainter::cells_to_start_with(const FrameCell& cell, const Run& run) const {
+  if (!shown_.cursor_known || shown_.cursor_row != run.row || shown_.cursor_column >= run.column) {
+    return 0;
+  }
+  for (int column = shown_.cursor_column; column < run.column; ++column) {
+    if (!shows_the_same(shown(run.row, column), cell)) {
+      return 0;
+    }
+  }
+  const int gap = run.column - shown_.cursor_column;
+  const std::size_t moved = shortest_move(run.row, run.column).size();
+  return written_size(cell.character, run.count + gap) <=
+                 written_size(cell.character, run.count) + moved
+             ? gap
+             : 0;
 }
 
 void TerminalPainter::paint_run(const FrameCell& wanted_cell, const CellLook& look, Run run) {
@@ -334,6 +383,9 @@ void TerminalPainter::paint_run(const FrameCell& wanted_cell, const CellLook& lo
     shown_.cursor_known = true;
     shown_.cursor_row = run.row;
     shown_.cursor_column = 0;
+  } else if (const int gap = cells_to_start_with(cell, run); gap > 0) {
+    run.column -= gap;
+    run.count += gap;
   } else if (!step_over_in_look(run.row, run.column, cell.look)) {
     move_to(run.row, run.column);
   }
@@ -390,6 +442,19 @@ bool TerminalPainter::erasable_to_row_end(const FrameCell& cell, const Run& run)
                                   ? repeat_character_.with(' ', run.count).size()
                                   : static_cast<std::size_t>(run.count);
   return caps_.clear_to_line_end.size() < written;
+}
+
+// The bytes of that many of the character written one after another.
+std::size_t TerminalPainter::written_size(char32_t character, int count) const {
+  if (count <= 0) {
+    return 0;
+  }
+  const std::size_t width = utf8_bytes(character).size();
+  const std::size_t plain = width * static_cast<std::size_t>(count);
+  if (can_repeat_ && count > 1) {
+    return std::min(plain, width + repeat_character_.with('x', count).size() - 1);
+  }
+  return plain;
 }
 
 void TerminalPainter::write_characters(char32_t character, int count) {

@@ -66,10 +66,13 @@ class TerminalPainter {
   void paint_row(const TerminalFrame& wanted, int row);
   bool row_unchanged(const TerminalFrame& wanted, int row) const;
   Run changed_run(const TerminalFrame& wanted, int row, int column) const;
+  const FrameCell* next_change(const TerminalFrame& wanted, int row, int column) const;
   CellLook look_to_write(const TerminalFrame& wanted, const Run& run) const;
+  int cells_to_start_with(const FrameCell& cell, const Run& run) const;
   void paint_run(const FrameCell& wanted_cell, const CellLook& look, Run run);
   bool erasable_to_row_end(const FrameCell& cell, const Run& run) const;
   bool wraps_into(const Run& run) const;
+  std::size_t written_size(char32_t character, int count) const;
   void write_characters(char32_t character, int count);
   void show_cursor(const TerminalFrame& wanted);
 
