@@ -7,6 +7,9 @@ Byte counts repeat exactly from run to run; times and CPU vary with the machine'
 
     python3 bench/terminal_output_bench.py build/brantwood
 
+Where dialog or whiptail is installed, the same keys are also typed into its input box,
+for comparison on the same machine at the same moment.
+
 Run by hand; it is no test.
 """
 
@@ -259,6 +262,11 @@ def main(binary):
         floor = echo_cpu_per_key(keys)
         report.add("  the same keys echoed by cat (no target)", floor, "this machine's", "us",
                    True)
+        for name in ("dialog", "whiptail"):
+            others = input_box_cpu_per_key(name, keys)
+            if others is not None:
+                report.add(f"  the same keys in {name} --inputbox", others, "(no target)", "us",
+                           True)
 
         peak = program.status_field("VmHWM") / 1024
         report.add("peak RSS (VmHWM)", peak, "<= 5.3 MB", "MB", peak <= 5.3)
@@ -275,6 +283,22 @@ def echo_cpu_per_key(keys):
     try:
         program.child.expect_exact(b"", timeout=1)
         time.sleep(0.2)
+        return cpu_per_key(program, keys)
+    finally:
+        program.close()
+
+
+def input_box_cpu_per_key(name, keys):
+    """The same keys typed into another full-screen program's entry field, where it is
+    installed: what the target was set against, measured on this machine in this run."""
+    path = shutil.which(name)
+    if path is None:
+        return None
+    program = Program(path, ["--inputbox", "Name", "10", "40"])
+    try:
+        program.read_update(first_wait=2.0)
+        time.sleep(0.3)
+        program.read_update(first_wait=0.3)
         return cpu_per_key(program, keys)
     finally:
         program.close()
