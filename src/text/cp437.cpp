@@ -1,5 +1,6 @@
 #include "text/cp437.h"
 
+#include <algorithm>
 #include <array>
 
 namespace brantwood {
@@ -30,6 +31,21 @@ constexpr std::string_view ascii_upper_half =
     "++++-++++++++-+++++++++++++#####"
     "????????????????????????????n2??";
 
+// The upper half again, ordered by code point, for finding a character's PC byte.
+struct UpperHalfEntry {
+  char32_t code_point;
+  unsigned char pc;
+};
+constexpr std::array<UpperHalfEntry, upper_half.size()> upper_half_by_code_point = [] {
+  std::array<UpperHalfEntry, upper_half.size()> entries{};
+  for (std::size_t index = 0; index < upper_half.size(); ++index) {
+    entries[index] = {upper_half[index], static_cast<unsigned char>(first_graphic + index)};
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const auto& a, const auto& b) { return a.code_point < b.code_point; });
+  return entries;
+}();
+
 }  // namespace
 
 char32_t cp437_to_unicode(unsigned char character) {
@@ -50,12 +66,13 @@ std::optional<unsigned char> cp437_from_unicode(char32_t code_point) {
   if (code_point < first_graphic) {
     return static_cast<unsigned char>(code_point);
   }
-  for (std::size_t index = 0; index < upper_half.size(); ++index) {
-    if (upper_half[index] == code_point) {
-      return static_cast<unsigned char>(first_graphic + index);
-    }
+  const auto* entry = std::lower_bound(
+      upper_half_by_code_point.begin(), upper_half_by_code_point.end(), code_point,
+      [](const UpperHalfEntry& e, char32_t wanted) { return e.code_point < wanted; });
+  if (entry == upper_half_by_code_point.end() || entry->code_point != code_point) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return entry->pc;
 }
 
 }  // namespace brantwood
