@@ -32,6 +32,7 @@ MENU_TITLE = "THE HANDICAPPER MENU"
 HORSE = [" alpha\r", "5\r", "4\r", "82\r", "19\r", "471", "1123", "m", "n", "3\r",
          "118", "114", "n", "y", "6\r", "n", "d"]
 CPU_KEYS = 400
+STARTS = 9            # start-up times swing with the machine's load: the median of these
 IDLE_SECONDS = 3.0
 
 
@@ -200,8 +201,13 @@ def main(binary):
     try:
         before = program.snapshot()
         title = program.read_update()
-        startup_ms = (program.last_byte_at - program.started) * 1000
-        report.add("exec to first picture", startup_ms, "<= 10 ms", "ms", startup_ms <= 10)
+        starts = [(program.last_byte_at - program.started) * 1000]
+        starts += [first_output_ms(binary) for _ in range(STARTS - 1)]
+        startup_ms = statistics.median(starts)
+        report.add(f"exec to first picture (median of {STARTS})", startup_ms, "<= 10 ms", "ms",
+                   startup_ms <= 10)
+        echo_ms = statistics.median(first_output_ms("/bin/echo", ["x"]) for _ in range(STARTS))
+        report.add("  /bin/echo started the same way", echo_ms, "(no target)", "ms", True)
         picture(report, "title picture", program, before, len(title))
 
         # The second title picture follows after a few seconds and waits for a key.
@@ -274,6 +280,16 @@ def main(binary):
         program.close()
     order_form(binary, report)
     report.print()
+
+
+def first_output_ms(binary, arguments=()):
+    """From starting a program in a pseudo-terminal to the end of its first output."""
+    program = Program(binary, arguments)
+    try:
+        program.read_update()
+        return (program.last_byte_at - program.started) * 1000
+    finally:
+        program.close()
 
 
 def echo_cpu_per_key(keys):
