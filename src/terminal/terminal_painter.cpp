@@ -15,15 +15,13 @@ constexpr FrameCell unknown_cell{static_cast<char32_t>(-1), CellLook{-1, -1, fal
 
 // A blank shows nothing of its foreground or boldness, only its background; in reverse
 // video its foreground is what shows, so there the whole look counts.
-bool plain_blank(const FrameCell& cell) {
-  return cell.character == U' ' && !cell.look.reverse;
-}
+bool plain_blank(const FrameCell& cell) { return cell.character == U' ' && !cell.look.reverse; }
 
 // Whether a cell drawn as one shows the same as the other: the same character in the
 // same look, or two plain blanks on the same background.
 bool shows_the_same(const FrameCell& one, const FrameCell& other) {
-  return one == other || (plain_blank(one) && plain_blank(other) &&
-                          one.look.background == other.look.background);
+  return one == other ||
+         (plain_blank(one) && plain_blank(other) && one.look.background == other.look.background);
 }
 
 // The terminal's normal attributes also give back the plain character set, which this
@@ -306,9 +304,9 @@ TerminalPainter::Run TerminalPainter::changed_run(const TerminalFrame& wanted, i
   // when that costs no more than stepping over that end.
   const int gap = end - last_changed - 1;
   if (gap > 0 && end < columns_ && !shows_the_same(shown(row, end), wanted.at(row, end))) {
-    const std::size_t step = std::min(written_size(cell.character, gap),
-                                      cursor_right_.empty() ? no_move().size()
-                                                            : cursor_right_.with(gap).size());
+    const std::size_t step =
+        std::min(written_size(cell.character, gap),
+                 cursor_right_.empty() ? no_move().size() : cursor_right_.with(gap).size());
     if (written_size(cell.character, end - column) <= written_size(cell.character, count) + step) {
       count = end - column;
     }

@@ -139,8 +139,8 @@ TEST(TerminalPainter, MovesDownToALaterRowByCarriageReturnAndLineFeeds) {
 // One row of text over a fixed second row, each cell's foreground a digit of the second
 // text.
 TerminalFrame row_frame(const std::string& text, const std::string& foregrounds) {
-  TerminalFrame frame = frame_of(text + std::string(text.size(), '.'), 2,
-                                 static_cast<int>(text.size()));
+  TerminalFrame frame =
+      frame_of(text + std::string(text.size(), '.'), 2, static_cast<int>(text.size()));
   for (std::size_t column = 0; column < text.size(); ++column) {
     frame.cells[column].look.foreground = static_cast<std::int8_t>(foregrounds[column] - '0');
   }
@@ -159,20 +159,18 @@ TEST(TerminalPainter, DrawsAChangedRowWithTheFewestBytes) {
   for (const Case& test : {
            Case{"blanks keep the foreground in force", "xxxxxxxxxx", "abc   defx", "3337773337",
                 "\x1b[1;1H\x1b[33mabc   def"},
-           Case{"a run goes on over its unchanged end to the next change",
-                "--------======------", "--============Z-----", grey,
-                "\x1b[1;3H=\x1b[11bZ"},
+           Case{"a run goes on over its unchanged end to the next change", "--------======------",
+                "--============Z-----", grey, "\x1b[1;3H=\x1b[11bZ"},
            Case{"a run starts at the cursor where the cells between are its own",
                 "A=====--------------", "B=========----------", grey, "\x1b[1;1HB=\x1b[8b"},
-           Case{"a cell before a run in another look is written again in that look",
-                "WZQ-------", "XZY-------", "7337777777", "\x1b[1;1HX\x1b[33mZY"},
+           Case{"a cell before a run in another look is written again in that look", "WZQ-------",
+                "XZY-------", "7337777777", "\x1b[1;1HX\x1b[33mZY"},
        }) {
     TerminalCapabilities caps = clearing_terminal();
     caps.repeat_character = "%p1%c\x1b[%p2%{1}%-%db";
     TerminalPainter painter(caps, ColorDepth::eight);
     ASSERT_FALSE(painter.update(row_frame(test.before, test.foregrounds)).empty()) << test.what;
-    EXPECT_EQ(painter.update(row_frame(test.after, test.foregrounds)), test.expected)
-        << test.what;
+    EXPECT_EQ(painter.update(row_frame(test.after, test.foregrounds)), test.expected) << test.what;
   }
 }
 
