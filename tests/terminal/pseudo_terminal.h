@@ -95,6 +95,16 @@ class PseudoTerminal {
     return output().size();
   }
 
+  // Stops collecting output until resume_reading(), so that this process has one thread
+  // only: a child forked meanwhile (a death test) inherits no lock another thread held
+  // at the fork. What is written meanwhile waits in the terminal's buffer.
+  void pause_reading() { stop_reading(); }
+  void resume_reading() {
+    char stop = 0;
+    [[maybe_unused]] const auto taken = read(stop_pipe_[0], &stop, 1);
+    reader_ = std::thread([this] { collect_output(); });
+  }
+
   // The other side goes away, as when a terminal window is closed.
   void hang_up() {
     stop_reading();

@@ -303,12 +303,16 @@ TEST_F(TerminalConsoleTest, ACrashGivesTheTerminalBackBeforeTakingItsCourse) {
   PseudoTerminal pty(25, 80);
   termios before{};
   ASSERT_EQ(tcgetattr(pty.terminal_fd(), &before), 0);
+  // Forking while the reader thread runs (or is still starting) can leave the child
+  // waiting for a lock that thread held, as the sanitizers' allocator does.
+  pty.pause_reading();
   EXPECT_EXIT(
       {
         TerminalConsole console(connection_to(pty, "xterm-256color"));
         std::raise(SIGSEGV);
       },
       ::testing::KilledBySignal(SIGSEGV), "");
+  pty.resume_reading();
   pty.sync();
   EXPECT_NE(pty.output().find("\x1b[?1049l"), std::string::npos) << "the normal screen is back";
   termios after{};
