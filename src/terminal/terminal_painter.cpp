@@ -304,9 +304,8 @@ TerminalPainter::Run TerminalPainter::changed_run(const TerminalFrame& wanted, i
   // when that costs no more than stepping over that end.
   const int gap = end - last_changed - 1;
   if (gap > 0 && end < columns_ && !shows_the_same(shown(row, end), wanted.at(row, end))) {
-    const std::size_t step =
-        std::min(written_size(cell.character, gap),
-                 cursor_right_.empty() ? no_move().size() : cursor_right_.with(gap).size());
+    const std::size_t step = std::min(written_size(cell.character, gap),
+                                      horizontal_move(row, last_changed + 1, end, false).size());
     if (written_size(cell.character, end - column) <= written_size(cell.character, count) + step) {
       count = end - column;
     }
